@@ -1,0 +1,34 @@
+# Single entry for building, running and testing; see README.md.
+JOBS ?= $(shell nproc)
+RUN_ARGS ?=
+
+.PHONY: deps build run test test-debug bench format clean
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+run: build
+	@scripts/run-app.sh build/release/addon_catalogue $(RUN_ARGS)
+
+test: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+test-debug: deps
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+bench: build
+	@scripts/run-benchmarks.sh build/release
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build
