@@ -1,0 +1,47 @@
+#pragma once
+// Per-frame input state of the primary pointer, the wheel and a few keys, in UI space (y-up pixels
+// of the design screen). The application (window events or a script) feeds it before each frame;
+// everything else reads it. Main thread only.
+
+#include <unordered_set>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class Key { Back, Enter, Space, Left, Right, Up, Down, Screenshot };
+
+class Input {
+public:
+    // Feeding, called by the application between frames.
+    static void BeginFrame();
+    static void SetPointerPosition(Vector2 position);
+    static void PressPointer(Vector2 position);
+    static void ReleasePointer(Vector2 position);
+    static void AddWheel(Vector2 delta);
+    static void PressKey(Key key);
+    static void ReleaseKey(Key key);
+    static void Reset();
+
+    static Vector2 PointerPosition() { return _pointer; }
+    static bool IsPointerHeld() { return _held; }
+    static bool PointerPressedThisFrame() { return _pressed; }
+    static bool PointerReleasedThisFrame() { return _released; }
+    // The pointer was seen at all (a mouse over the window, a touch, a scripted tap).
+    static bool HasPointer() { return _hasPointer; }
+    static Vector2 WheelDelta() { return _wheel; }
+    static bool GetKeyDown(Key key) { return _keysDown.contains(key); }
+    static bool GetKey(Key key) { return _keysHeld.contains(key); }
+
+private:
+    static inline Vector2 _pointer{};
+    static inline bool _held = false;
+    static inline bool _pressed = false;
+    static inline bool _released = false;
+    static inline bool _hasPointer = false;
+    static inline Vector2 _wheel{};
+    static inline std::unordered_set<Key> _keysDown;
+    static inline std::unordered_set<Key> _keysHeld;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// What one frame draws, in order: coloured/textured triangles, text runs and clip rectangles, all
+// in UI space (y-up pixels of the design screen). Widgets append; the renderer executes it front to
+// back in list order. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/FontStyle.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct DrawVertex {
+    Vector2 position;
+    Color color;
+    Vector2 uv;  // 0..1, v down; ignored without a texture
+};
+
+struct TextRun {
+    std::string utf8;
+    FontStyle style;
+    Vector2 baselineOrigin;  // left end of the baseline
+    Color color;
+};
+
+struct DrawCommand {
+    enum class Kind { Triangles, Text, PushClip, PopClip };
+    Kind kind = Kind::Triangles;
+    std::shared_ptr<Texture> texture;  // Triangles; null = plain colour
+    std::uint32_t firstIndex = 0;      // Triangles: range in the index buffer
+    std::uint32_t indexCount = 0;
+    TextRun text;  // Text
+    Rect clip;     // PushClip: intersected with the enclosing clip
+};
+
+class DrawList {
+public:
+    void Clear();
+
+    void AddTriangles(const DrawVertex* vertices, std::size_t vertexCount,
+                      const std::uint32_t* indices, std::size_t indexCount,
+                      std::shared_ptr<Texture> texture = nullptr);
+    // Axis-aligned or arbitrary quad given by its corners bl, tl, tr, br.
+    void AddQuad(const Vector2 corners[4], Color color, std::shared_ptr<Texture> texture = nullptr,
+                 Rect uv = {0.0f, 0.0f, 1.0f, 1.0f});
+    void AddRect(const Rect& rect, Color color);
+    void AddText(TextRun run);
+    void PushClip(const Rect& clip);
+    void PopClip();
+
+    const std::vector<DrawCommand>& Commands() const { return _commands; }
+    const std::vector<DrawVertex>& Vertices() const { return _vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    // How many clips are open; the renderer expects zero at the end of a frame.
+    int ClipDepth() const { return _clipDepth; }
+
+private:
+    std::vector<DrawCommand> _commands;
+    std::vector<DrawVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    int _clipDepth = 0;
+};
+
+}  // namespace engine

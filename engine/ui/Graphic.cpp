@@ -1,0 +1,21 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+bool Graphic::HitTest(Vector2 point) const {
+    const Vector2 local = Transform().InverseTransformPoint(point);
+    return Transform().GetRect().Contains(local);
+}
+
+Canvas* Graphic::GetCanvas() const {
+    return Object().GetComponentInParent<Canvas>();
+}
+
+void Graphic::WorldCorners(Vector2 corners[4]) const {
+    Transform().GetWorldCorners(corners);
+}
+
+}  // namespace engine
