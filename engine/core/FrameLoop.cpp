@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/UnhandledExceptions.h"
 
@@ -10,9 +12,11 @@ namespace engine {
 
 void FrameLoop::Step(float unscaledDeltaSeconds) {
     Time::BeginFrame(unscaledDeltaSeconds);
+    MainThreadDispatcher::Instance().Drain();
     RunHooks(FramePhase::BeforeUpdate);
     _scene.RunStarts();
     _scene.RunUpdate();
+    TaskScheduler::Instance().Tick();
     RunHooks(FramePhase::AfterUpdate);
     _scene.RunLateUpdate();
     RunHooks(FramePhase::BeforeRender);

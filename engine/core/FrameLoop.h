@@ -1,7 +1,8 @@
 #pragma once
 // One frame of the engine, in a fixed order:
-//   time advances -> main-thread work posted by other threads -> BeforeUpdate hooks (input)
-//   -> Start of new components -> Update -> waiting coroutines resume -> AfterUpdate hooks (tweens)
+//   time advances -> main-thread work posted by other threads (MainThreadDispatcher::Instance)
+//   -> BeforeUpdate hooks (input) -> Start of new components -> Update
+//   -> waiting coroutines resume (TaskScheduler::Instance) -> AfterUpdate hooks (tweens)
 //   -> LateUpdate -> BeforeRender hooks (layout) -> Render hooks -> end-of-frame callbacks
 //   -> deferred destroys.
 // Main thread only.
