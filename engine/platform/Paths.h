@@ -1,0 +1,25 @@
+#pragma once
+// The folders the app reads and writes: its persistent data folder, the packaged ("streaming")
+// assets folder and a temporary folder. Thread-safe. The data and temporary folders are created on
+// first use; a folder that cannot be created is logged and still returned, so the writes into it
+// fail and report themselves.
+
+#include <filesystem>
+
+namespace engine {
+
+class Paths {
+public:
+    // $XDG_DATA_HOME/addon-catalogue, else ~/.local/share/addon-catalogue, unless set.
+    static std::filesystem::path PersistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+
+    // The setter's folder, else $CATALOGUE_ASSETS_DIR, else the source tree's assets folder.
+    static std::filesystem::path PackagedAssetsPath();
+    static void SetPackagedAssetsPath(std::filesystem::path path);
+
+    // A folder of this app inside the system's temporary folder.
+    static std::filesystem::path TemporaryPath();
+};
+
+}  // namespace engine

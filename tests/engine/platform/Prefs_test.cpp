@@ -1,0 +1,188 @@
+#include "engine/platform/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
+        _folder = mkdtemp(pattern.data());
+        _file = _folder / "prefs.json";
+        _listener = Log::AddListener([this](LogLevel level, const std::string& message) {
+            if (level >= LogLevel::Error) {
+                _errors.push_back(message);
+            }
+        });
+    }
+    void TearDown() override {
+        Log::RemoveListener(_listener);
+        fs::remove_all(_folder);
+    }
+
+    std::vector<fs::path> FolderEntries() const {
+        std::vector<fs::path> entries;
+        for (const auto& entry : fs::directory_iterator(_folder)) {
+            entries.push_back(entry.path().filename());
+        }
+        return entries;
+    }
+
+    fs::path _folder;
+    fs::path _file;
+    std::vector<std::string> _errors;
+    int _listener = 0;
+};
+
+TEST_F(PrefsTest, ValuesSurviveSaveAndReload) {
+    {
+        Prefs prefs(_file);
+        prefs.SetInt("Language", 20);
+        prefs.SetFloat("Volume", 0.25f);
+        prefs.SetString("IsAdmobNpa", "1");
+        prefs.SetString("Gone", "x");
+        prefs.DeleteKey("Gone");
+        ASSERT_TRUE(prefs.Save());
+    }
+    Prefs reloaded(_file);
+    EXPECT_EQ(reloaded.GetInt("Language"), 20);
+    EXPECT_EQ(reloaded.GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(reloaded.GetString("IsAdmobNpa"), "1");
+    EXPECT_FALSE(reloaded.HasKey("Gone"));
+    EXPECT_EQ(reloaded.GetInt("Missing", -3), -3);
+    EXPECT_TRUE(_errors.empty());
+}
+
+TEST_F(PrefsTest, ReadingAsAnotherTypeGivesTheDefault) {
+    Prefs prefs(_file);
+    prefs.SetString("text", "5");
+    prefs.SetInt("number", 5);
+    prefs.SetFloat("real", 1.5f);
+    EXPECT_EQ(prefs.GetInt("text", 7), 7);
+    EXPECT_EQ(prefs.GetFloat("number", 2.0f), 2.0f);
+    EXPECT_EQ(prefs.GetString("real", "d"), "d");
+    // Setting another type replaces the key's type.
+    prefs.SetString("number", "now text");
+    EXPECT_EQ(prefs.GetInt("number", 9), 9);
+    EXPECT_EQ(prefs.GetString("number"), "now text");
+}
+
+TEST_F(PrefsTest, SaveLeavesOnlyTheTargetFile) {
+    Prefs prefs(_file);
+    prefs.SetInt("IsMute", 1);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"prefs.json"});
+}
+
+TEST_F(PrefsTest, FailedWriteKeepsTheOldFileAndTheChanges) {
+    Prefs prefs(_file);
+    prefs.SetInt("IsMute", 0);
+    ASSERT_TRUE(prefs.Save());
+    std::string before = ReadAll(_file);
+
+    // Every write to /dev/full fails with "no space left on device".
+    fs::create_symlink("/dev/full", _folder / "prefs.json.tmp");
+    prefs.SetInt("IsMute", 1);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(ReadAll(_file), before);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(_folder / "prefs.json.tmp")));
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_NE(_errors[0].find("prefs.json.tmp"), std::string::npos) << _errors[0];
+
+    EXPECT_TRUE(prefs.SaveIfChanged());
+    EXPECT_EQ(Prefs(_file).GetInt("IsMute"), 1);
+}
+
+TEST_F(PrefsTest, UnwritableFolderFailsWithAMessage) {
+    WriteAll(_folder / "plain-file", "not a folder");
+    Prefs prefs(_folder / "plain-file" / "prefs.json");
+    prefs.SetInt("UserRatedUs", 1);
+    EXPECT_FALSE(prefs.Save());
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_NE(_errors[0].find("plain-file"), std::string::npos) << _errors[0];
+}
+
+TEST_F(PrefsTest, SaveIfChangedWritesNothingWithoutChanges) {
+    Prefs prefs(_file);
+    EXPECT_TRUE(prefs.SaveIfChanged());
+    EXPECT_FALSE(fs::exists(_file));
+}
+
+struct DamagedCase {
+    const char* content;
+    const char* problem;
+};
+
+class PrefsDamagedTest : public PrefsTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(PrefsDamagedTest, IsLoggedSetAsideAndStartsEmpty) {
+    WriteAll(_file, GetParam().content);
+    Prefs prefs(_file);
+    EXPECT_FALSE(prefs.HasKey("a"));
+    EXPECT_EQ(prefs.GetInt("a", 4), 4);
+    EXPECT_FALSE(fs::exists(_file));
+    EXPECT_EQ(ReadAll(_folder / "prefs.json.damaged"), GetParam().content);
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_NE(_errors[0].find(_file.string()), std::string::npos) << _errors[0];
+    EXPECT_NE(_errors[0].find(GetParam().problem), std::string::npos) << _errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, PrefsDamagedTest,
+    ::testing::Values(DamagedCase{"{\"ints\": {\"a\": 1", "parse error"},
+                      DamagedCase{"", "parse error"},
+                      DamagedCase{"[1, 2]", "top level is not an object"},
+                      DamagedCase{R"({"colours": {}})", "unknown section 'colours'"},
+                      DamagedCase{R"({"ints": [1]})", "section 'ints' is not an object"},
+                      DamagedCase{R"({"ints": {"a": "1"}})", "'ints.a' is not a whole number"},
+                      DamagedCase{R"({"ints": {"a": 3000000000}})", "in int range"},
+                      DamagedCase{R"({"floats": {"a": 1e300}})", "in float range"},
+                      DamagedCase{R"({"strings": {"a": 1}})", "'strings.a' is not a string"},
+                      DamagedCase{R"({"ints": {"a": 1}, "strings": {"a": "b"}})",
+                                  "more than one section"}));
+
+TEST_F(PrefsTest, OnlyTheLastDamagedFileIsKept) {
+    WriteAll(_file, "first damage");
+    Prefs first(_file);
+    WriteAll(_file, "second damage");
+    Prefs second(_file);
+    EXPECT_EQ(ReadAll(_folder / "prefs.json.damaged"), "second damage");
+}
+
+TEST_F(PrefsTest, OpenRebindsTheProcessWideStore) {
+    Paths::SetPersistentDataPath(_folder / "data");
+    Prefs& before = Prefs::Instance();
+    EXPECT_EQ(before.File(), _folder / "data" / "prefs.json");
+
+    Prefs other(_file);
+    other.SetInt("Language", 10);
+    ASSERT_TRUE(other.Save());
+    Prefs& opened = Prefs::Open(_file);
+    EXPECT_EQ(&opened, &before);
+    EXPECT_EQ(Prefs::Instance().GetInt("Language"), 10);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/platform/ProcessLauncher.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ProcessLauncherTest, PassesArgumentsWithoutAShell) {
+    std::string pattern = (fs::temp_directory_path() / "launcher-test-XXXXXX").string();
+    fs::path folder = mkdtemp(pattern.data());
+    fs::path marker = folder / "created; echo injected";
+
+    ASSERT_EQ(ProcessLauncher::Start({"touch", marker.string()}), std::nullopt);
+    // The program runs detached; give it a moment to finish.
+    for (int i = 0; i < 500 && !fs::exists(marker); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(fs::exists(marker));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    fs::remove_all(folder);
+}
+
+TEST(ProcessLauncherTest, MissingProgramIsReported) {
+    std::optional<std::string> failure = ProcessLauncher::Start({"no-such-program-here", "x"});
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find("no-such-program-here"), std::string::npos) << *failure;
+    EXPECT_NE(failure->find("No such file"), std::string::npos) << *failure;
+}
+
+TEST(ProcessLauncherTest, EmptyCommandIsReported) {
+    EXPECT_TRUE(ProcessLauncher::Start({}).has_value());
+}
+
+}  // namespace
+}  // namespace engine
