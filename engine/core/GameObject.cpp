@@ -18,6 +18,10 @@ void GameObject::SetActive(bool active) {
     }
     _activeSelf = active;
     UpdateActiveInHierarchy();
+    // Layout groups place active children only, so the set they lay out has changed.
+    if (_parent && _parent->_activeInHierarchy) {
+        _parent->NotifyChildrenChanged();
+    }
 }
 
 void GameObject::UpdateActiveInHierarchy() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -13,6 +14,10 @@ bool Graphic::HitTest(Vector2 point) const {
 Canvas* Graphic::GetCanvas() const {
     return Object().GetComponentInParent<Canvas>();
 }
+
+void Graphic::OnRectTransformDimensionsChange() { LayoutRebuilder::MarkLayoutForRebuild(Transform()); }
+
+void Graphic::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(Transform()); }
 
 void Graphic::WorldCorners(Vector2 corners[4]) const {
     Transform().GetWorldCorners(corners);

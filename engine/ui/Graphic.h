@@ -27,6 +27,9 @@ public:
     Canvas* GetCanvas() const;
 
 protected:
+    // A resized or hidden graphic may change its layout group's arrangement.
+    void OnRectTransformDimensionsChange() override;
+    void OnDisable() override;
     // World corners of the own rectangle: bottom-left, top-left, top-right, bottom-right.
     void WorldCorners(Vector2 corners[4]) const;
 

@@ -1,0 +1,189 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/core/RectTransform.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace engine {
+namespace {
+// Maps a point of the drawn rectangle to the sprite's texture coordinates (v runs down).
+Vector2 UvAt(Vector2 local, const Rect& rect, const Rect& uv) {
+    const float u = rect.width > 0.0f ? (local.x - rect.x) / rect.width : 0.0f;
+    const float v = rect.height > 0.0f ? (local.y - rect.y) / rect.height : 0.0f;
+    return {uv.x + u * uv.width, uv.y + (1.0f - v) * uv.height};
+}
+
+// Nine-slice border widths that fit into `size` along one axis.
+void FitBorders(float size, float& low, float& high) {
+    const float total = low + high;
+    if (total > size && total > 0.0f) {
+        const float factor = size / total;
+        low *= factor;
+        high *= factor;
+    }
+}
+}  // namespace
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    if (sprite == _sprite) {
+        return;
+    }
+    const Vector2 oldSize = _sprite ? Vector2{_sprite->Width(), _sprite->Height()} : Vector2{};
+    _sprite = std::move(sprite);
+    const Vector2 newSize = _sprite ? Vector2{_sprite->Width(), _sprite->Height()} : Vector2{};
+    if (oldSize != newSize) {
+        LayoutRebuilder::MarkLayoutForRebuild(Transform());
+    }
+}
+
+void Image::Draw(DrawList& list, float alpha) {
+    Color color = GetColor();
+    color.a *= alpha;
+    switch (_type) {
+        case ImageType::Simple:
+            DrawSimple(list, color);
+            break;
+        case ImageType::Sliced:
+            DrawSliced(list, color);
+            break;
+        case ImageType::Filled:
+            DrawFilled(list, color);
+            break;
+    }
+}
+
+Rect Image::DrawnRect() const {
+    Rect rect = Transform().GetRect();
+    if (!_preserveAspect || !_sprite || _sprite->Width() <= 0.0f || _sprite->Height() <= 0.0f ||
+        rect.width <= 0.0f || rect.height <= 0.0f) {
+        return rect;
+    }
+    const Vector2 pivot = Transform().Pivot();
+    const float spriteRatio = _sprite->Width() / _sprite->Height();
+    if (spriteRatio > rect.width / rect.height) {
+        const float height = rect.width / spriteRatio;
+        rect.y += (rect.height - height) * pivot.y;
+        rect.height = height;
+    } else {
+        const float width = rect.height * spriteRatio;
+        rect.x += (rect.width - width) * pivot.x;
+        rect.width = width;
+    }
+    return rect;
+}
+
+void Image::DrawSimple(DrawList& list, Color color) const {
+    const Rect rect = DrawnRect();
+    const Affine2& toWorld = Transform().LocalToWorld();
+    const Vector2 corners[4] = {
+        toWorld.Apply(rect.Min()), toWorld.Apply({rect.x, rect.y + rect.height}),
+        toWorld.Apply(rect.Max()), toWorld.Apply({rect.x + rect.width, rect.y})};
+    if (_sprite) {
+        list.AddQuad(corners, color, _sprite->GetTexture(), _sprite->UvRect());
+    } else {
+        list.AddQuad(corners, color);
+    }
+}
+
+void Image::DrawSliced(DrawList& list, Color color) const {
+    if (!_sprite || _sprite->Border().IsZero() || !_sprite->GetTexture()) {
+        DrawSimple(list, color);
+        return;
+    }
+    const Rect rect = Transform().GetRect();
+    const SpriteBorder border = _sprite->Border();
+    float left = border.left * _borderScale;
+    float right = border.right * _borderScale;
+    float bottom = border.bottom * _borderScale;
+    float top = border.top * _borderScale;
+    FitBorders(rect.width, left, right);
+    FitBorders(rect.height, bottom, top);
+
+    const Rect uv = _sprite->UvRect();
+    const auto textureWidth = static_cast<float>(_sprite->GetTexture()->Width());
+    const auto textureHeight = static_cast<float>(_sprite->GetTexture()->Height());
+    const float xs[4] = {rect.x, rect.x + left, rect.x + rect.width - right, rect.x + rect.width};
+    const float ys[4] = {rect.y, rect.y + bottom, rect.y + rect.height - top, rect.y + rect.height};
+    const float us[4] = {uv.x, uv.x + border.left / textureWidth,
+                         uv.x + uv.width - border.right / textureWidth, uv.x + uv.width};
+    // v runs down: the bottom row of the rectangle takes the bottom of the region.
+    const float vs[4] = {uv.y + uv.height, uv.y + uv.height - border.bottom / textureHeight,
+                         uv.y + border.top / textureHeight, uv.y};
+
+    const Affine2& toWorld = Transform().LocalToWorld();
+    DrawVertex vertices[16];
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            vertices[row * 4 + column] = {
+                toWorld.Apply({xs[column], ys[row]}), color, {us[column], vs[row]}};
+        }
+    }
+    std::uint32_t indices[54];
+    std::size_t count = 0;
+    for (std::uint32_t row = 0; row < 3; ++row) {
+        for (std::uint32_t column = 0; column < 3; ++column) {
+            const std::uint32_t bottomLeft = row * 4 + column;
+            const std::uint32_t topLeft = bottomLeft + 4;
+            for (std::uint32_t index :
+                 {bottomLeft, topLeft, topLeft + 1, bottomLeft, topLeft + 1, bottomLeft + 1}) {
+                indices[count++] = index;
+            }
+        }
+    }
+    list.AddTriangles(vertices, 16, indices, count, _sprite->GetTexture());
+}
+
+void Image::DrawFilled(DrawList& list, Color color) const {
+    if (_fillAmount <= 0.0f) {
+        return;
+    }
+    const Rect rect = DrawnRect();
+    const Vector2 centre = rect.Center();
+    const float halfWidth = rect.width * 0.5f;
+    const float halfHeight = rect.height * 0.5f;
+    if (halfWidth <= 0.0f || halfHeight <= 0.0f) {
+        return;
+    }
+    // Angles run clockwise from straight up; the wedge's outline follows the rectangle's edge.
+    constexpr float fullTurn = 2.0f * std::numbers::pi_v<float>;
+    const float endAngle = _fillAmount * fullTurn;
+    const float cornerAngle = std::atan2(halfWidth, halfHeight);
+    const float cornerAngles[4] = {cornerAngle, std::numbers::pi_v<float> - cornerAngle,
+                                   std::numbers::pi_v<float> + cornerAngle, fullTurn - cornerAngle};
+    const Vector2 corners[4] = {{halfWidth, halfHeight},
+                                {halfWidth, -halfHeight},
+                                {-halfWidth, -halfHeight},
+                                {-halfWidth, halfHeight}};
+
+    std::vector<Vector2> outline{centre + Vector2{0.0f, halfHeight}};
+    for (int i = 0; i < 4 && cornerAngles[i] < endAngle; ++i) {
+        outline.push_back(centre + corners[i]);
+    }
+    const Vector2 direction{std::sin(endAngle), std::cos(endAngle)};
+    const float reachX = std::fabs(direction.x) > 1e-6f ? halfWidth / std::fabs(direction.x)
+                                                        : std::numeric_limits<float>::max();
+    const float reachY = std::fabs(direction.y) > 1e-6f ? halfHeight / std::fabs(direction.y)
+                                                        : std::numeric_limits<float>::max();
+    outline.push_back(centre + direction * std::min(reachX, reachY));
+
+    const Rect uv = _sprite ? _sprite->UvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    const Affine2& toWorld = Transform().LocalToWorld();
+    std::vector<DrawVertex> vertices;
+    vertices.reserve(outline.size() + 1);
+    vertices.push_back({toWorld.Apply(centre), color, UvAt(centre, rect, uv)});
+    for (Vector2 point : outline) {
+        vertices.push_back({toWorld.Apply(point), color, UvAt(point, rect, uv)});
+    }
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t i = 1; i + 1 < vertices.size(); ++i) {
+        indices.insert(indices.end(), {0u, i, i + 1});
+    }
+    list.AddTriangles(vertices.data(), vertices.size(), indices.data(), indices.size(),
+                      _sprite ? _sprite->GetTexture() : nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/ui/Toggle.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ToggleGroup.h"
+
+namespace engine {
+
+void Toggle::SetIsOn(bool on, Notify notify) {
+    ToggleGroup* group = _group.Get();
+    if (group && group->IsActiveAndEnabled() && !on && _isOn && !group->AllowSwitchOff()) {
+        return;
+    }
+    SetIsOnIgnoringGroup(on, notify);
+}
+
+void Toggle::SetIsOnIgnoringGroup(bool on, Notify notify) {
+    if (_isOn == on) {
+        return;
+    }
+    _isOn = on;
+    if (ToggleGroup* group = _group.Get(); on && group && group->IsActiveAndEnabled()) {
+        group->NotifyToggleOn(*this, notify);
+    }
+    ShowState();
+    if (notify == Notify::Yes) {
+        OnValueChanged.Raise(_isOn);
+    }
+}
+
+void Toggle::SetGroup(ToggleGroup* group) {
+    if (ToggleGroup* old = _group.Get()) {
+        old->UnregisterToggle(*this);
+    }
+    _group = group;
+    if (group) {
+        group->RegisterToggle(*this);
+        if (_isOn) {
+            group->NotifyToggleOn(*this, Notify::Yes);
+        }
+    }
+}
+
+void Toggle::SetCheckmark(Graphic* checkmark) {
+    _checkmark = checkmark;
+    ShowState();
+}
+
+void Toggle::SetKnob(RectTransform* knob, float inset) {
+    _knobObject = knob ? &knob->Object() : nullptr;
+    _knobInset = inset;
+    ShowState();
+}
+
+void Toggle::OnPointerClick(PointerEventData& /*data*/) {
+    if (IsActiveAndEnabled() && IsInteractable()) {
+        SetIsOn(!_isOn);
+    }
+}
+
+void Toggle::OnEnable() {
+    Selectable::OnEnable();
+    ShowState();
+}
+
+void Toggle::ShowState() {
+    if (Graphic* checkmark = _checkmark.Get()) {
+        checkmark->SetEnabled(_isOn);
+    }
+    if (GameObject* knobObject = _knobObject.Get()) {
+        RectTransform& knob = knobObject->Transform();
+        const float end = _isOn ? 1.0f : 0.0f;
+        knob.SetAnchors({end, knob.AnchorMin().y}, {end, knob.AnchorMax().y});
+        knob.SetPivot({end, knob.Pivot().y});
+        knob.SetAnchoredPosition({_isOn ? -_knobInset : _knobInset, knob.AnchoredPosition().y});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/ui/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// At 10 px the fixed measurer advances 5 px a glyph (bold 5.5); lines are 12 px with ascent 8
+// and descent 2, so the first baseline sits at -9.
+constexpr FontStyle tenPixels{.pixelSize = 10.0f};
+
+TextLayout Lay(std::string_view markup, TextLayoutSettings settings) {
+    FixedAdvanceMeasurer measurer;
+    return TextLayout(RichText::Parse(markup, tenPixels, Color::Black()).Spans(), settings,
+                      measurer);
+}
+
+TextLayout Lay(std::string_view markup, float width, bool wrap = true) {
+    return Lay(markup, {.width = width, .wordWrap = wrap});
+}
+
+// The text of each line, top to bottom; lines with no runs show as "".
+std::vector<std::string> Lines(const TextLayout& layout) {
+    std::map<float, std::string, std::greater<>> byBaseline;
+    for (const PlacedRun& run : layout.Runs()) {
+        byBaseline[run.baselineOrigin.y] += run.utf8;
+    }
+    std::vector<std::string> lines;
+    for (auto& [baseline, text] : byBaseline) {
+        lines.push_back(text);
+    }
+    while (lines.size() < layout.LineCount()) {
+        lines.push_back("");  // empty lines hold no runs; the tables only put them last
+    }
+    return lines;
+}
+
+struct BreakCase {
+    const char* markup;
+    float width;
+    bool wrap;
+    std::vector<std::string> lines;
+};
+
+class TextLayoutBreaks : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(TextLayoutBreaks, LinesAndHeight) {
+    const BreakCase& c = GetParam();
+    const TextLayout layout = Lay(c.markup, c.width, c.wrap);
+    EXPECT_EQ(Lines(layout), c.lines) << c.markup;
+    EXPECT_FLOAT_EQ(layout.Height(), 12.0f * static_cast<float>(c.lines.size())) << c.markup;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLayoutBreaks,
+    ::testing::Values(
+        BreakCase{"", 100, true, {}}, BreakCase{"aaa bbb ccc", 40, true, {"aaa bbb", "ccc"}},
+        BreakCase{"aaaa bbbbb", 50, true, {"aaaa bbbbb"}},
+        BreakCase{"aa   bb", 20, true, {"aa", "bb"}},
+        BreakCase{"aaa bbb ccc", 10, false, {"aaa bbb ccc"}},
+        BreakCase{"one\ntwo", 100, true, {"one", "two"}},
+        BreakCase{"one\r\ntwo", 100, true, {"one", "two"}},
+        BreakCase{"x\n  y", 100, true, {"x", "  y"}}, BreakCase{"a\n", 100, true, {"a", ""}},
+        BreakCase{"abcdefghijkl", 25, true, {"abcde", "fghij", "kl"}},
+        BreakCase{"hi abcdefghijkl", 25, true, {"hi", "abcde", "fghij", "kl"}},
+        BreakCase{"ab", 0, true, {"a", "b"}},
+        // A word split over spans still wraps as one word.
+        BreakCase{"x aaa<b>bb</b>", 30, true, {"x", "aaabb"}},
+        BreakCase{"Привет мир", 35, true, {"Привет", "мир"}},
+        BreakCase{"Здравствуйте", 25, true, {"Здрав", "ствуй", "те"}},
+        BreakCase{"Selamat datang di aplikasi", 60, true, {"Selamat", "datang di", "aplikasi"}},
+        BreakCase{"😀😀😀", 10, true, {"😀😀", "😀"}}));
+
+TEST(TextLayout, EmptyLinesInsideKeepTheirHeight) {
+    const TextLayout layout = Lay("a\n\nb", 100);
+    ASSERT_EQ(layout.Runs().size(), 2u);
+    EXPECT_FLOAT_EQ(layout.Runs()[1].baselineOrigin.y, -9.0f - 24.0f);
+}
+
+TEST(TextLayout, WidthIsTheWidestLineWithoutTrailingSpaces) {
+    EXPECT_FLOAT_EQ(Lay("aaa\nbbbbb  ", 0, false).Width(), 25.0f);
+}
+
+TEST(TextLayout, PreferredHeightFollowsWidth) {
+    EXPECT_FLOAT_EQ(Lay("aaa bbb ccc", 40).Height(), 24.0f);
+    EXPECT_FLOAT_EQ(Lay("aaa bbb ccc", 100).Height(), 12.0f);
+}
+
+struct AlignCase {
+    TextAnchor alignment;
+    float x;
+};
+
+class TextLayoutAlignment : public ::testing::TestWithParam<AlignCase> {};
+
+TEST_P(TextLayoutAlignment, LineOffsetInsideWidth) {
+    const TextLayout layout = Lay("ab", {.width = 50, .alignment = GetParam().alignment});
+    ASSERT_EQ(layout.Runs().size(), 1u);
+    EXPECT_FLOAT_EQ(layout.Runs()[0].baselineOrigin.x, GetParam().x);
+    EXPECT_FLOAT_EQ(layout.Runs()[0].baselineOrigin.y, -9.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextLayoutAlignment,
+                         ::testing::Values(AlignCase{TextAnchor::UpperLeft, 0},
+                                           AlignCase{TextAnchor::MiddleCenter, 20},
+                                           AlignCase{TextAnchor::LowerRight, 40}));
+
+struct BlockCase {
+    Rect rect;
+    TextAnchor alignment;
+    Vector2 origin;
+};
+
+class TextLayoutBlockOrigin : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(TextLayoutBlockOrigin, TopLeftOfA24PixelBlock) {
+    const BlockCase& c = GetParam();
+    EXPECT_EQ(TextLayout::BlockOrigin(c.rect, 24.0f, c.alignment), c.origin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLayoutBlockOrigin,
+    ::testing::Values(BlockCase{{0, 0, 50, 100}, TextAnchor::UpperRight, {0, 100}},
+                      BlockCase{{0, 0, 50, 100}, TextAnchor::MiddleLeft, {0, 62}},
+                      BlockCase{{0, 0, 50, 100}, TextAnchor::LowerCenter, {0, 24}},
+                      BlockCase{{-25, -50, 50, 100}, TextAnchor::UpperLeft, {-25, 50}},
+                      // Overflowing text keeps its top line at the top of the rectangle.
+                      BlockCase{{0, 0, 50, 10}, TextAnchor::UpperLeft, {0, 10}}));
+
+TEST(TextLayout, TallestRunSetsTheLine) {
+    const TextLayout layout = Lay("a<size=20>b</size>", 100);
+    ASSERT_EQ(layout.Runs().size(), 2u);
+    EXPECT_FLOAT_EQ(layout.Height(), 24.0f);
+    EXPECT_FLOAT_EQ(layout.Runs()[0].baselineOrigin.y, -18.0f);
+    EXPECT_FLOAT_EQ(layout.Runs()[1].baselineOrigin.x, 5.0f);
+}
+
+TEST(TextLayout, LineSpacingScalesEveryLine) {
+    const TextLayout layout = Lay("a\nb", {.width = 100, .lineSpacing = 1.5f});
+    EXPECT_FLOAT_EQ(layout.Height(), 36.0f);
+    EXPECT_FLOAT_EQ(layout.Runs()[1].baselineOrigin.y, -18.0f - 4.0f - 8.0f);
+}
+
+TEST(TextLayoutLinks, TapOnTheLinkWordsHitsBesideItMisses) {
+    const TextLayout layout = Lay("see <link=u>the docs</link> now", 200);
+    EXPECT_EQ(layout.LinkRects(0), (std::vector<Rect>{{20, -12, 40, 12}}));
+    EXPECT_EQ(layout.LinkAt({30, -6}), 0);
+    EXPECT_EQ(layout.LinkAt({10, -6}), std::nullopt);
+    EXPECT_EQ(layout.LinkAt({65, -6}), std::nullopt);
+    EXPECT_EQ(layout.LinkAt({30, -20}), std::nullopt);
+}
+
+TEST(TextLayoutLinks, LinkAcrossAWrapCoversBothLines) {
+    const TextLayout layout = Lay("<link=u>aaa <b>bb</b></link> c", 20);
+    EXPECT_EQ(layout.LinkRects(0), (std::vector<Rect>{{0, -12, 15, 12}, {0, -24, 11, 12}}));
+    EXPECT_EQ(layout.LinkAt({5, -18}), 0);
+}
+
+}  // namespace
+}  // namespace engine
