@@ -1,1 +1,46 @@
-int main() { return 0; }
+// Entry point: picks the scene named by --scene and runs it in a window or headless.
+
+#include <iostream>
+#include <map>
+
+#include "engine/demo/DemoScene.h"
+#include "engine/demo/WidgetGallery.h"
+#include "engine/runtime/Application.h"
+
+namespace {
+using SceneBuilder = engine::Application::SceneBuilder;
+
+const std::map<std::string, SceneBuilder>& Scenes() {
+    static const std::map<std::string, SceneBuilder> scenes = {
+        {"demo", [](engine::Application& app) { engine::BuildDemoScene(app.GetScene()); }},
+        {"gallery", [](engine::Application& app) { engine::BuildWidgetGallery(app.GetScene()); }},
+    };
+    return scenes;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::ApplicationOptions options;
+    try {
+        options = engine::ApplicationOptions::Parse(argc, argv);
+    } catch (const engine::OptionsError& error) {
+        std::cerr << "error: " << error.what() << "\n";
+        return 2;
+    }
+    if (options.showHelp) {
+        std::cout << engine::ApplicationOptions::Usage(argv[0]) << "Scenes:";
+        for (const auto& [name, builder] : Scenes()) {
+            std::cout << " " << name;
+        }
+        std::cout << "\n";
+        return 0;
+    }
+    const std::string sceneName = options.scene.empty() ? "demo" : options.scene;
+    const auto scene = Scenes().find(sceneName);
+    if (scene == Scenes().end()) {
+        std::cerr << "error: unknown scene '" << sceneName << "' (see --help)\n";
+        return 2;
+    }
+    engine::Application app(std::move(options));
+    return app.Run(scene->second);
+}

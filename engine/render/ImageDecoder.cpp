@@ -1,0 +1,68 @@
+#include "engine/render/ImageDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// SDL_image starts its codecs lazily; starting them once up front keeps that off racing threads.
+void StartCodecs() {
+    static std::once_flag started;
+    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+[[noreturn]] void Fail(const std::string& name, const std::string& reason) {
+    throw std::runtime_error("cannot decode picture " + name + ": " + reason);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> ImageDecoder::LoadFile(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) {
+        Fail(path.string(), "file is missing or unreadable");
+    }
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream),
+                                          std::istreambuf_iterator<char>()};
+    return Decode(bytes, path.string());
+}
+
+std::shared_ptr<Texture> ImageDecoder::Decode(std::span<const std::uint8_t> bytes,
+                                              const std::string& nameForErrors) {
+    if (bytes.empty()) {
+        Fail(nameForErrors, "no data");
+    }
+    StartCodecs();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!decoded) {
+        Fail(nameForErrors, IMG_GetError());
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) {
+        Fail(nameForErrors, SDL_GetError());
+    }
+    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(rgba->h));
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < rgba->h; ++row) {
+        std::memcpy(pixels.data() + rowBytes * static_cast<std::size_t>(row),
+                    static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch, rowBytes);
+    }
+    SDL_UnlockSurface(rgba);
+    const int width = rgba->w;
+    const int height = rgba->h;
+    SDL_FreeSurface(rgba);
+    return Texture::Create(width, height, std::move(pixels), nameForErrors);
+}
+
+}  // namespace engine

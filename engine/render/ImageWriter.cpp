@@ -1,0 +1,52 @@
+#include "engine/render/ImageWriter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+#include <system_error>
+
+namespace engine {
+
+void ImageWriter::SavePng(const Texture& picture, const std::filesystem::path& path) {
+    const auto fail = [&](const std::string& reason) {
+        throw std::runtime_error("cannot write picture " + path.string() + ": " + reason);
+    };
+    if (picture.Width() == 0 || picture.Height() == 0) {
+        fail("the picture is empty");
+    }
+    if (path.has_parent_path()) {
+        std::error_code error;
+        std::filesystem::create_directories(path.parent_path(), error);
+        if (error) {
+            fail(error.message());
+        }
+    }
+    // SDL only reads the pixels while saving; the cast does not let it write them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(picture.Pixels().data()), picture.Width(), picture.Height(), 32,
+        picture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        fail(SDL_GetError());
+    }
+    // Written beside the target and renamed, so a reader never sees half a picture.
+    std::filesystem::path partial = path;
+    partial += ".part";
+    const int result = IMG_SavePNG(surface, partial.c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        const std::string reason = IMG_GetError();
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        fail(reason);
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, path, error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        fail(error.message());
+    }
+}
+
+}  // namespace engine

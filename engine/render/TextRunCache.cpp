@@ -1,0 +1,88 @@
+#include "engine/render/TextRunCache.h"
+
+#include <SDL.h>
+
+#include <functional>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+std::size_t LineBytes(const TextRunCache::Line& line) {
+    return static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height) * 4;
+}
+}  // namespace
+
+std::size_t TextRunCache::KeyHash::operator()(const Key& key) const {
+    std::size_t hash = std::hash<std::string>{}(key.utf8);
+    const std::size_t style = (static_cast<std::size_t>(key.pixelSize) << 2) ^
+                              (static_cast<std::size_t>(key.weight) << 1) ^
+                              static_cast<std::size_t>(key.slant);
+    return hash ^ (style + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2));
+}
+
+TextRunCache::~TextRunCache() {
+    for (Entry& entry : _lru) {
+        if (entry.line.texture) {
+            SDL_DestroyTexture(entry.line.texture);
+        }
+    }
+}
+
+const TextRunCache::Line* TextRunCache::Get(FontLibrary& fonts, const std::string& utf8,
+                                            FontWeight weight, FontSlant slant, int pixelSize) {
+    if (utf8.empty()) {
+        return nullptr;
+    }
+    Key key{utf8, weight, slant, pixelSize};
+    if (auto it = _index.find(key); it != _index.end()) {
+        _lru.splice(_lru.begin(), _lru, it->second);
+        return it->second->line.texture ? &it->second->line : nullptr;
+    }
+    Line line = Rasterise(fonts, key);
+    _lru.push_front({key, line});
+    _index.emplace(std::move(key), _lru.begin());
+    _bytes += LineBytes(line);
+    Evict();
+    return line.texture ? &_lru.front().line : nullptr;
+}
+
+TextRunCache::Line TextRunCache::Rasterise(FontLibrary& fonts, const Key& key) const {
+    Line line;
+    TTF_Font* font = fonts.Font(key.weight, key.slant, key.pixelSize);
+    if (!font) {
+        return line;
+    }
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, key.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) {
+        Log::Error("cannot draw text '" + key.utf8 + "': " + TTF_GetError());
+        return line;
+    }
+    line.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (line.texture) {
+        line.width = surface->w;
+        line.height = surface->h;
+        line.ascent = TTF_FontAscent(font);
+        SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+    } else {
+        Log::Error("cannot upload text '" + key.utf8 + "': " + SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return line;
+}
+
+void TextRunCache::Evict() {
+    // The newest line always stays, even when it alone is over budget.
+    while (_bytes > _byteBudget && _lru.size() > 1) {
+        Entry& oldest = _lru.back();
+        _bytes -= LineBytes(oldest.line);
+        if (oldest.line.texture) {
+            SDL_DestroyTexture(oldest.line.texture);
+        }
+        _index.erase(oldest.key);
+        _lru.pop_back();
+    }
+}
+
+}  // namespace engine

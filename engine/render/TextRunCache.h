@@ -1,0 +1,67 @@
+#pragma once
+// Rasterised text lines for one SDL renderer: white glyphs on transparent, tinted when drawn.
+// Keyed by (text, weight, slant, output pixel size); least recently used lines are freed once the
+// total pixel bytes exceed the budget. Main thread only; must not outlive its SDL renderer.
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/FontLibrary.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class TextRunCache {
+public:
+    struct Line {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        int ascent = 0;  // rows from the top of the texture to the baseline
+    };
+
+    TextRunCache(SDL_Renderer* renderer, std::size_t byteBudget)
+        : _renderer(renderer), _byteBudget(byteBudget) {}
+    ~TextRunCache();
+    TextRunCache(const TextRunCache&) = delete;
+    TextRunCache& operator=(const TextRunCache&) = delete;
+
+    // The line, rasterised on a miss; null for empty text or when rasterising fails (logged).
+    // The pointer is valid until the next call.
+    const Line* Get(FontLibrary& fonts, const std::string& utf8, FontWeight weight, FontSlant slant,
+                    int pixelSize);
+
+    std::size_t Bytes() const { return _bytes; }
+    std::size_t Count() const { return _lru.size(); }
+
+private:
+    struct Key {
+        std::string utf8;
+        FontWeight weight;
+        FontSlant slant;
+        int pixelSize;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        Key key;
+        Line line;
+    };
+
+    Line Rasterise(FontLibrary& fonts, const Key& key) const;
+    void Evict();
+
+    SDL_Renderer* _renderer;
+    std::size_t _byteBudget;
+    std::size_t _bytes = 0;
+    std::list<Entry> _lru;  // most recent first
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> _index;
+};
+
+}  // namespace engine

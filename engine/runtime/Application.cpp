@@ -1,0 +1,271 @@
+#include "engine/runtime/Application.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <iostream>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/TaskScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/physics/ContactWorld.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMeasurer.h"
+#include "engine/runtime/ScriptParser.h"
+#include "engine/runtime/ScriptPlayer.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace engine {
+namespace {
+constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
+constexpr float LongestWindowFrameSeconds = 0.1f;
+constexpr int DefaultHeadlessFrames = 60;
+
+std::optional<SystemLanguage> LanguageFromOption(const std::string& text) {
+    const SystemLanguage language = DeviceLanguage::FromLocale(text);
+    if (language == SystemLanguage::Unknown) {
+        return std::nullopt;
+    }
+    return language;
+}
+}  // namespace
+
+Application::Application(ApplicationOptions options) : _options(std::move(options)) {}
+
+Application::~Application() {
+    // The scene's components may hold textures and sounds: they go before the media systems.
+    _script.reset();
+    // Waiting coroutines may belong to scene components; they go first, never resumed.
+    TaskScheduler::Instance().Clear();
+    _loop.reset();
+    _scene.reset();
+    TextMeasurer::SetCurrent(nullptr);
+    _renderer.reset();
+    _fonts.reset();
+    AudioSystem::Shutdown();
+    if (_sdlStarted) {
+        SDL_Quit();
+    }
+}
+
+void Application::SetUpPlatform() {
+    MainThread::SetCurrent();
+    Time::Reset();
+    Input::Reset();
+    Platform::SetHeadless(_options.mode == RunMode::Headless);
+    if (_options.dataDir) {
+        Paths::SetPersistentDataPath(*_options.dataDir);
+    }
+    Prefs::Open(Paths::PersistentDataPath() / "prefs.json");
+    Analytics::InstallAsUnhandledExceptionReporter();
+    Screen::SetSize({_options.screenWidth, _options.screenHeight});
+    if (_options.safeArea) {
+        Screen::SetSafeArea(*_options.safeArea);
+    }
+    Canvas::SetScreenSize(
+        {static_cast<float>(_options.screenWidth), static_cast<float>(_options.screenHeight)});
+    if (_options.language) {
+        const auto language = LanguageFromOption(*_options.language);
+        if (!language) {
+            throw OptionsError("option --language: unknown language '" + *_options.language + "'");
+        }
+        DeviceLanguage::Override(*language);
+    }
+}
+
+void Application::OpenOutput() {
+    const Vector2 design{static_cast<float>(_options.screenWidth),
+                         static_cast<float>(_options.screenHeight)};
+    if (_options.mode == RunMode::Headless) {
+        _renderer = Renderer::CreateOffscreen(design, _options.renderScale);
+    } else {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            throw std::runtime_error(std::string("cannot start the video system: ") +
+                                     SDL_GetError());
+        }
+        _sdlStarted = true;
+        _renderer = Renderer::CreateWindowed({"Add-on Catalogue", design, {}});
+        AudioSystem::Initialize();
+    }
+    try {
+        _fonts = FontLibrary::Load();
+        _renderer->SetFonts(_fonts.get());
+        TextMeasurer::SetCurrent(_fonts.get());
+    } catch (const std::exception& error) {
+        Log::Error(std::string("text will not be drawn: ") + error.what());
+    }
+}
+
+void Application::InstallFrameHooks() {
+    _loop->AddHook(FramePhase::BeforeUpdate, [this] { EventSystem::Instance().Process(*_scene); });
+    _loop->AddHook(FramePhase::AfterUpdate, [] {
+        TweenManager::Instance().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    });
+    _loop->AddHook(FramePhase::BeforeRender, [] { LayoutRebuilder::RebuildDirty(); });
+    // After layout, so contacts see where rectangles really are this frame.
+    _loop->AddHook(FramePhase::BeforeRender, [this] {
+        if (ContactWorld* contacts = ContactWorld::Existing(*_scene)) {
+            contacts->Step();
+        }
+    });
+    _loop->AddHook(FramePhase::Render, [this] {
+        _drawList.Clear();
+        Canvas::BuildDrawList(*_scene, _drawList);
+        _renderer->BeginFrame(_clearColor);
+        _renderer->Render(_drawList);
+    });
+}
+
+void Application::RequestScreenshot(std::filesystem::path file) {
+    _dueScreenshots.push_back(std::move(file));
+}
+
+void Application::TakeDueScreenshots() {
+    for (const auto& file : _dueScreenshots) {
+        try {
+            _renderer->SaveScreenshot(file);
+            Log::Info("screenshot saved: " + file.string());
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
+    }
+    _dueScreenshots.clear();
+}
+
+void Application::PollWindowEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                _quitRequested = true;
+                break;
+            case SDL_MOUSEMOTION:
+                Input::SetPointerPosition(_renderer->WindowToDesign(
+                    {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (event.button.button != SDL_BUTTON_LEFT) {
+                    break;
+                }
+                const Vector2 point = _renderer->WindowToDesign(
+                    {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                if (event.type == SDL_MOUSEBUTTONDOWN) {
+                    Input::PressPointer(point);
+                } else {
+                    Input::ReleasePointer(point);
+                }
+                break;
+            }
+            case SDL_MOUSEWHEEL:
+                Input::AddWheel({event.wheel.preciseX, event.wheel.preciseY});
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const SDL_Keycode code = event.key.keysym.sym;
+                const bool down = event.type == SDL_KEYDOWN;
+                if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
+                    down ? Input::PressKey(Key::Back) : Input::ReleaseKey(Key::Back);
+                } else if (code == SDLK_F12 && down && !event.key.repeat) {
+                    RequestScreenshot(
+                        Paths::PersistentDataPath() / "screenshots" /
+                        ("screenshot-" + std::to_string(++_windowScreenshots) + ".png"));
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void Application::StepFrame(float unscaledDelta) {
+    if (_script) {
+        _script->BeginFrame(unscaledDelta);
+    }
+    _loop->Step(unscaledDelta);
+    if (_script) {
+        _script->EndFrame();
+        if (_script->QuitRequested() || _script->IsFinished()) {
+            _quitRequested = true;
+        }
+    }
+    ++_framesRun;
+    if (_options.screenshot && ShouldStop()) {
+        // The run's own screenshot must exist, so a failure ends the run as one.
+        _renderer->SaveScreenshot(*_options.screenshot);
+    }
+    TakeDueScreenshots();
+    _renderer->Present();
+}
+
+bool Application::ShouldStop() const {
+    if (_quitRequested) {
+        return true;
+    }
+    if (_options.mode != RunMode::Headless || _script) {
+        return false;
+    }
+    return _framesRun >= _options.frames.value_or(DefaultHeadlessFrames);
+}
+
+int Application::Run(const SceneBuilder& buildScene) {
+    try {
+        SetUpPlatform();
+        std::optional<Script> script;
+        if (_options.script) {
+            script = ScriptParser::ParseFile(*_options.script);
+        }
+        OpenOutput();
+        _scene = std::make_unique<Scene>();
+        _loop = std::make_unique<FrameLoop>(*_scene);
+        InstallFrameHooks();
+        if (script) {
+            _script = std::make_unique<ScriptPlayer>(
+                std::move(*script), static_cast<float>(_options.screenHeight),
+                [this](const std::filesystem::path& file) { _renderer->SaveScreenshot(file); });
+        }
+        buildScene(*this);
+    } catch (const std::exception& error) {
+        std::cerr << "error: " << error.what() << "\n";
+        return 1;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    auto previous = Clock::now();
+    while (!ShouldStop()) {
+        Input::BeginFrame();
+        float delta = HeadlessFrameSeconds;
+        if (_options.mode == RunMode::Window) {
+            PollWindowEvents();
+            const auto now = Clock::now();
+            delta = std::min(std::chrono::duration<float>(now - previous).count(),
+                             LongestWindowFrameSeconds);
+            previous = now;
+        }
+        try {
+            StepFrame(delta);
+        } catch (const std::exception& error) {
+            // A screenshot the run was asked for cannot be written.
+            std::cerr << "error: " << error.what() << "\n";
+            return 1;
+        }
+    }
+    Prefs::Instance().SaveIfChanged();
+    return 0;
+}
+
+}  // namespace engine

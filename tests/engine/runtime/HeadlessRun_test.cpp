@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/ImageDecoder.h"
+#include "engine/runtime/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+namespace {
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::temp_directory_path() /
+                  ("headless-run-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+
+    ApplicationOptions Options() const {
+        ApplicationOptions options;
+        options.mode = RunMode::Headless;
+        options.dataDir = _folder / "data";
+        options.screenWidth = 200;
+        options.screenHeight = 400;
+        options.renderScale = 1.0f;
+        return options;
+    }
+
+    std::filesystem::path _folder;
+};
+
+// A red square in the top-left quarter of a white screen.
+void BuildRedSquare(Application& app) {
+    app.SetClearColor(Color::White());
+    GameObject& root = app.GetScene().CreateObject("Root");
+    root.AddComponent<Canvas>();
+    GameObject& square = app.GetScene().CreateObject("Square", &root);
+    square.Transform().SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    square.Transform().SetPivot({0.0f, 1.0f});
+    square.Transform().SetSizeDelta({100.0f, 100.0f});
+    square.AddComponent<Image>()->SetColor(Color(1.0f, 0.0f, 0.0f));
+}
+
+TEST_F(HeadlessRunTest, ScreenshotShowsTheSceneWithUiYUpFlippedOnce) {
+    ApplicationOptions options = Options();
+    options.frames = 2;
+    options.screenshot = _folder / "shot.png";
+    Application app(options);
+    ASSERT_EQ(app.Run(BuildRedSquare), 0);
+
+    const auto picture = ImageDecoder::LoadFile(_folder / "shot.png");
+    ASSERT_EQ(picture->Width(), 200);
+    ASSERT_EQ(picture->Height(), 400);
+    auto pixel = [&](int x, int y) {
+        const std::uint8_t* p = &picture->Pixels()[(y * picture->Width() + x) * 4];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(pixel(50, 50), (std::array<int, 3>{255, 0, 0}));       // inside, near the top
+    EXPECT_EQ(pixel(150, 50), (std::array<int, 3>{255, 255, 255}));  // right of it
+    EXPECT_EQ(pixel(50, 350), (std::array<int, 3>{255, 255, 255}));  // bottom of the screen
+}
+
+TEST_F(HeadlessRunTest, ScriptedRunTakesItsScreenshotsAndQuits) {
+    const auto script = _folder / "run.script";
+    std::ofstream(script) << "wait frames 2\nscreenshot " << (_folder / "a.png").string()
+                          << "\ntap 10 10\nquit\n";
+    ApplicationOptions options = Options();
+    options.script = script;
+    Application app(options);
+    EXPECT_EQ(app.Run(BuildRedSquare), 0);
+    EXPECT_TRUE(std::filesystem::exists(_folder / "a.png"));
+}
+
+TEST_F(HeadlessRunTest, BadScriptStopsTheRunBeforeAnyFrame) {
+    const auto script = _folder / "bad.script";
+    std::ofstream(script) << "wait frames 1\ntap 10\n";
+    ApplicationOptions options = Options();
+    options.script = script;
+    Application app(options);
+    bool built = false;
+    EXPECT_EQ(app.Run([&](Application&) { built = true; }), 1);
+    EXPECT_FALSE(built);
+}
+
+}  // namespace
+}  // namespace engine
