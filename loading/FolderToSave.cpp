@@ -1,0 +1,8 @@
+#include "loading/FolderToSave.h"
+
+#include "engine/platform/Paths.h"
+
+const std::filesystem::path& FolderToSave::FolderPath() {
+    static const std::filesystem::path folder = engine::Paths::PersistentDataPath() / "cache";
+    return folder;
+}
