@@ -7,8 +7,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiFactory.h"
 
 namespace {
 using namespace engine;
@@ -63,8 +67,36 @@ void UpdateOnlyWithObjects(benchmark::State& state) {
         loop.Step(1.0f / 60.0f);
     }
 }
+// A screen of 500 widgets (rounded buttons with captions in a scrolling column): the layout is
+// marked dirty every frame so each frame pays for a full layout pass and the draw.
+void LayoutAndDrawWidgets(benchmark::State& state) {
+    Time::Reset();
+    auto renderer = Renderer::CreateOffscreen({1080.0f, 1920.0f}, 0.5f);
+    Scene scene;
+    UiFactory ui(scene);
+    GameObject& root = scene.CreateObject("Root");
+    root.AddComponent<Canvas>();
+    ScrollRect& list = ui.VerticalList(root, "List", 16.0f, 24.0f);
+    Stretch(list.Transform());
+    for (int i = 0; i < 500; ++i) {
+        Button& button =
+            ui.FilledButton(list.Content()->Object(), "Button", "Widget " + std::to_string(i));
+        button.Transform().SetSizeDelta({0.0f, 96.0f});
+    }
+    DrawList drawList;
+    for (auto _ : state) {
+        LayoutRebuilder::MarkLayoutForRebuild(*list.Content());
+        LayoutRebuilder::RebuildDirty();
+        drawList.Clear();
+        Canvas::BuildDrawList(scene, drawList);
+        renderer->BeginFrame(Color::White());
+        renderer->Render(drawList);
+        renderer->Present();
+    }
+}
 }  // namespace
 
+BENCHMARK(LayoutAndDrawWidgets)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameWithObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(UpdateOnlyWithObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

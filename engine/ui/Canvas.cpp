@@ -37,9 +37,15 @@ void VisitObject(const GameObject& object, GraphicState state, CanvasVisitor& vi
             state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
         }
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->Enabled()) {
-            visitor.VisitGraphic(*graphic, state);
+    const auto graphics = object.GetComponents<Graphic>();
+    // Whatever lies wholly outside the clip can be neither seen nor touched.
+    const bool clippedOut =
+        !graphics.empty() && state.clip && !state.clip->Overlaps(object.Transform().WorldRect());
+    if (!clippedOut) {
+        for (Graphic* graphic : graphics) {
+            if (graphic->Enabled()) {
+                visitor.VisitGraphic(*graphic, state);
+            }
         }
     }
     const RectMask2D* mask = object.GetComponent<RectMask2D>();
