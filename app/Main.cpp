@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "app/AppScene.h"
 #include "engine/demo/DemoScene.h"
 #include "engine/demo/WidgetGallery.h"
 #include "engine/runtime/Application.h"
@@ -12,6 +13,11 @@ using SceneBuilder = engine::Application::SceneBuilder;
 
 const std::map<std::string, SceneBuilder>& Scenes() {
     static const std::map<std::string, SceneBuilder> scenes = {
+        {"app", [](engine::Application& app) { catalogue::BuildAppScene(app.GetScene()); }},
+        {"start-failure",
+         [](engine::Application& app) {
+             catalogue::BuildAppScene(app.GetScene(), {LoadResult::ConnectionError});
+         }},
         {"demo", [](engine::Application& app) { engine::BuildDemoScene(app.GetScene()); }},
         {"gallery", [](engine::Application& app) { engine::BuildWidgetGallery(app.GetScene()); }},
     };
@@ -35,7 +41,7 @@ int main(int argc, char** argv) {
         std::cout << "\n";
         return 0;
     }
-    const std::string sceneName = options.scene.empty() ? "demo" : options.scene;
+    const std::string sceneName = options.scene.empty() ? "app" : options.scene;
     const auto scene = Scenes().find(sceneName);
     if (scene == Scenes().end()) {
         std::cerr << "error: unknown scene '" << sceneName << "' (see --help)\n";

@@ -1,0 +1,107 @@
+#include "app/AppScene.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "app/CanvasCreator.h"
+#include "app/CanvasPool.h"
+#include "app/PlaceholderStarter.h"
+#include "app/StartLoadingPageCreator.h"
+#include "app/StartLoadingPagePool.h"
+#include "app/UIPagesController.h"
+#include "app/views/StartLoadingPageView.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
+#include "prefs/LanguageSwitcher.h"
+#include "prefs/NowLanguage.h"
+
+namespace catalogue {
+namespace {
+// Sits above every page canvas, so the language chooser stays reachable on every screen.
+constexpr int ChooserSortingOrder = 10000;
+
+template <class Pool, class Creator>
+void AddPagePool(engine::Scene& scene, const char* name, CanvasPool& canvasPool,
+                 engine::ObjectTemplate viewTemplate) {
+    engine::GameObject& object = scene.CreateObject(name);
+    object.AddComponent<Pool>()->canvasPool = &canvasPool;
+    object.AddComponent<Creator>()->pageTemplate = std::move(viewTemplate);
+}
+
+// Flag pictures for the language buttons, drawn in code: rows of colour bands with an optional
+// centred cross, enough to tell the two languages apart at a glance.
+std::shared_ptr<engine::Sprite> FlagSprite(engine::SystemLanguage language) {
+    constexpr int width = 96;
+    constexpr int height = 64;
+    std::vector<std::uint8_t> pixels(width * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t rgb;
+            if (language == engine::SystemLanguage::Indonesian) {
+                rgb = y < height / 2 ? 0xCE1126 : 0xFFFFFF;
+            } else {
+                const bool redCross = std::abs(x - width / 2) < 6 || std::abs(y - height / 2) < 6;
+                const bool whiteCross =
+                    std::abs(x - width / 2) < 11 || std::abs(y - height / 2) < 11;
+                rgb = redCross ? 0xC8102E : whiteCross ? 0xFFFFFF : 0x012169;
+            }
+            std::uint8_t* pixel = &pixels[(y * width + x) * 4];
+            pixel[0] = static_cast<std::uint8_t>(rgb >> 16);
+            pixel[1] = static_cast<std::uint8_t>(rgb >> 8);
+            pixel[2] = static_cast<std::uint8_t>(rgb);
+            pixel[3] = 255;
+        }
+    }
+    return engine::Sprite::Create(engine::Texture::Create(width, height, std::move(pixels)));
+}
+
+engine::ObjectTemplate LanguageButtonTemplate() {
+    return [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& root = scene.CreateObject("LanguageButton", parent);
+        root.Transform().SetSizeDelta({96.0f, 64.0f});
+        // The switcher puts the language's picture on this image.
+        engine::Image& flag = *root.AddComponent<engine::Image>();
+        root.AddComponent<engine::Button>()->SetTargetGraphic(&flag);
+        return root;
+    };
+}
+
+void AddLanguageChooser(engine::Scene& scene) {
+    engine::GameObject& canvas = scene.CreateObject("LanguageChooser");
+    canvas.AddComponent<engine::Canvas>()->SetSortingOrder(ChooserSortingOrder);
+    engine::GameObject& row = scene.CreateObject("Languages", &canvas);
+    engine::PlaceTopLeft(row.Transform(), 816.0f, 40.0f, 216.0f, 64.0f);
+    auto* layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(24.0f);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    auto* switcher = row.AddComponent<LanguageSwitcher>();
+    for (engine::SystemLanguage language : NowLanguage::PossibleLanguages()) {
+        switcher->dropdownSprites.push_back({language, FlagSprite(language)});
+    }
+    switcher->languageTemplate = LanguageButtonTemplate();
+}
+}  // namespace
+
+void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
+    // Fails here, before any page, when the shipped locale list does not fit the languages.
+    NowLanguage::Instance();
+
+    scene.CreateObject("PagesController").AddComponent<UIPagesController>();
+    engine::GameObject& canvases = scene.CreateObject("Canvases");
+    auto* canvasPool = canvases.AddComponent<CanvasPool>();
+    canvases.AddComponent<CanvasCreator>();
+    AddPagePool<StartLoadingPagePool, StartLoadingPageCreator>(
+        scene, "StartLoadingPagePool", *canvasPool, StartLoadingPageViewTemplate());
+    AddLanguageChooser(scene);
+
+    auto* starter = scene.CreateObject("Starter").AddComponent<PlaceholderStarter>();
+    starter->loadingResult = options.startResult;
+}
+
+}  // namespace catalogue

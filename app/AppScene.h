@@ -1,0 +1,21 @@
+#pragma once
+// Builds the app's start scene in code: the page machinery (canvas pool, page pools with their
+// view templates, back-key watcher), the language holder and chooser, and the starter.
+
+#include "loading/LoadResult.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace catalogue {
+
+struct AppSceneOptions {
+    // What the placeholder start loader ends with, to show the failure screen.
+    LoadResult startResult = LoadResult::Success;
+};
+
+// Throws std::runtime_error when the packaged settings are damaged (named in the message).
+void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options = {});
+
+}  // namespace catalogue

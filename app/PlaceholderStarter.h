@@ -1,0 +1,25 @@
+#pragma once
+// Starts the shell: once before the first frame it shows the start loading page over a placeholder
+// loader and starts the loader. Stands in for the app's start-up until its start path exists.
+
+#include <memory>
+
+#include "app/PlaceholderStartLoader.h"
+#include "engine/core/Component.h"
+
+namespace catalogue {
+
+class PlaceholderStarter : public engine::Component {
+public:
+    // Scene data.
+    float loadingSeconds = 2.0f;
+    LoadResult loadingResult = LoadResult::Success;
+
+protected:
+    void Start() override;
+
+private:
+    std::unique_ptr<PlaceholderStartLoader> _loader;
+};
+
+}  // namespace catalogue

@@ -1,0 +1,112 @@
+#include "app/views/StartLoadingPageView.h"
+
+#include "app/LoadingBar.h"
+#include "app/StartLoadingPageElementsContainer.h"
+#include "app/views/ViewParts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+
+namespace catalogue {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::TextAnchor;
+
+constexpr float BarWidth = 760.0f;
+
+// A brick-like emblem: a rounded tile with a few smaller tiles, in the spirit of the game.
+void AddEmblem(engine::UiFactory& ui, GameObject& parent) {
+    Image& tile = ui.Panel(parent, "Emblem", Color::FromRgb(0xFFFFFF, 0.16f), 56.0f);
+    tile.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    tile.Transform().SetSizeDelta({280.0f, 280.0f});
+    tile.Transform().SetAnchoredPosition({0.0f, 420.0f});
+    const Color colours[4] = {Color::FromRgb(0x7CD67C), Color::FromRgb(0x8D6E63),
+                              Color::FromRgb(0x8D6E63), Color::FromRgb(0x64B5F6)};
+    for (int i = 0; i < 4; ++i) {
+        Image& block = ui.Panel(tile.Object(), "Block", colours[i], 18.0f);
+        block.Transform().SetSizeDelta({96.0f, 96.0f});
+        block.Transform().SetAnchoredPosition(
+            {(i % 2 == 0 ? -54.0f : 54.0f), (i < 2 ? 54.0f : -54.0f)});
+    }
+}
+
+LoadingBar& AddProgressBar(engine::UiFactory& ui, GameObject& parent) {
+    GameObject& bar = ui.Object(parent, "LoadingBar");
+    bar.Transform().SetSizeDelta({BarWidth, 24.0f});
+    bar.Transform().SetAnchoredPosition({0.0f, -260.0f});
+    Image& track = ui.Panel(bar, "Track", Color::FromRgb(0xFFFFFF, 0.25f), 12.0f);
+    engine::Stretch(track.Transform());
+    track.SetRaycastTarget(false);
+    Image& fill = ui.Panel(track.Object(), "Fill", Color::White(), 12.0f);
+    engine::Stretch(fill.Transform());
+    fill.SetRaycastTarget(false);
+    auto* slider = bar.AddComponent<engine::Slider>();
+    slider->SetFillRect(&fill.Transform());
+    slider->SetInteractable(false);
+    return *bar.AddComponent<LoadingBar>();
+}
+
+GameObject& Build(engine::Scene& scene) {
+    engine::UiFactory ui(scene);
+    GameObject& root = ViewRoot(scene, "StartLoadingPage", PageKind::FullScreen);
+    auto* view = root.AddComponent<StartLoadingPageElementsContainer>();
+
+    Image& background = ui.Panel(root, "Background", ui.Theme().primary);
+    engine::Stretch(background.Transform());
+    Image& glow = ui.Panel(root, "Glow", Color::FromRgb(0x7C4DFF, 0.45f));
+    glow.SetSprite(engine::SpriteFactory::Circle(512));
+    glow.SetRaycastTarget(false);
+    glow.Transform().SetSizeDelta({1400.0f, 1400.0f});
+    glow.Transform().SetAnchoredPosition({420.0f, 900.0f});
+
+    AddEmblem(ui, root);
+    engine::Text& title = ui.Label(root, "Title", "Add-on Catalogue", 88.0f, Color::White(),
+                                   TextAnchor::MiddleCenter, engine::FontWeight::Bold);
+    title.Transform().SetSizeDelta({960.0f, 120.0f});
+    title.Transform().SetAnchoredPosition({0.0f, 160.0f});
+    engine::Text& subtitle =
+        LocalizedLabel(ui, root, "Subtitle", "Mods, maps and skins for your world",
+                       "Mod, peta, dan skin untuk duniamu", 44.0f, Color::FromRgb(0xE3E7FF));
+    subtitle.Transform().SetSizeDelta({960.0f, 80.0f});
+    subtitle.Transform().SetAnchoredPosition({0.0f, 60.0f});
+
+    view->loadingBar = &AddProgressBar(ui, root);
+
+    engine::Text& loading = LocalizedLabel(ui, root, "LoadingText", "Getting things ready…",
+                                           "Menyiapkan semuanya…", 40.0f, Color::White());
+    loading.Transform().SetSizeDelta({BarWidth, 80.0f});
+    loading.Transform().SetAnchoredPosition({0.0f, -340.0f});
+    view->loadingText = &loading.Object();
+
+    engine::Text& failed = LocalizedLabel(
+        ui, root, "FailedText", "Something went wrong while loading. Please try again.",
+        "Terjadi kesalahan saat memuat. Silakan coba lagi.", 40.0f, Color::White());
+    failed.Transform().SetSizeDelta({BarWidth, 120.0f});
+    failed.Transform().SetAnchoredPosition({0.0f, -360.0f});
+    failed.Object().SetActive(false);
+    view->failedText = &failed.Object();
+
+    Image& restartBackground = ui.Panel(root, "RestartButton", Color::White(), 56.0f);
+    restartBackground.Transform().SetSizeDelta({440.0f, 112.0f});
+    restartBackground.Transform().SetAnchoredPosition({0.0f, -520.0f});
+    auto* restart = restartBackground.Object().AddComponent<engine::Button>();
+    restart->SetTargetGraphic(&restartBackground);
+    engine::Text& caption =
+        LocalizedLabel(ui, restartBackground.Object(), "Caption", "Try again", "Coba lagi", 44.0f,
+                       ui.Theme().primary, TextAnchor::MiddleCenter, engine::FontWeight::Bold);
+    engine::Stretch(caption.Transform());
+    restartBackground.Object().SetActive(false);
+    view->restartButton = restart;
+    return root;
+}
+}  // namespace
+
+engine::ObjectTemplate StartLoadingPageViewTemplate() {
+    return [](engine::Scene& scene, GameObject*) -> GameObject& { return Build(scene); };
+}
+
+}  // namespace catalogue

@@ -1,0 +1,40 @@
+#include "app/views/ViewParts.h"
+
+#include "app/OverlayPageAnimator.h"
+#include "app/PageAnimationSettings.h"
+#include "app/SimplePageAnimator.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "prefs/TextLocalization.h"
+
+namespace catalogue {
+
+engine::GameObject& ViewRoot(engine::Scene& scene, const std::string& name, PageKind kind) {
+    engine::GameObject& root = scene.CreateObject(name);
+    engine::Stretch(root.Transform());
+    root.AddComponent<engine::CanvasGroup>();
+    const PageAnimationSettings& settings = PageAnimationSettings::Instance();
+    if (kind == PageKind::FullScreen) {
+        root.AddComponent<SimplePageAnimator>()->animations = settings.PageSlide();
+    } else {
+        root.AddComponent<OverlayPageAnimator>()->animations = settings.OverlayFade();
+    }
+    return root;
+}
+
+engine::Text& LocalizedLabel(engine::UiFactory& ui, engine::GameObject& parent,
+                             const std::string& name, std::string english, std::string indonesian,
+                             float fontSize, engine::Color color, engine::TextAnchor alignment,
+                             engine::FontWeight weight) {
+    engine::Text& label = ui.Label(parent, name, english, fontSize, color, alignment, weight);
+    label.SetWordWrap(true);
+    auto* localization = label.Object().AddComponent<TextLocalization>();
+    localization->OnAwakeLocalizedTexts = {
+        {engine::SystemLanguage::English, std::move(english)},
+        {engine::SystemLanguage::Indonesian, std::move(indonesian)},
+    };
+    return label;
+}
+
+}  // namespace catalogue

@@ -1,0 +1,27 @@
+#pragma once
+// Pieces every view template uses: the view root (canvas group, animator, full-screen rectangle)
+// and labels that follow the current language.
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiFactory.h"
+
+namespace catalogue {
+
+class TextLocalization;
+
+enum class PageKind { FullScreen, Overlay };
+
+// A full-screen view root with a canvas group and the animator for its kind: full-screen pages
+// slide in, overlays fade. The caller adds the view component.
+engine::GameObject& ViewRoot(engine::Scene& scene, const std::string& name, PageKind kind);
+
+// A label showing `english` or `indonesian` by the current language.
+engine::Text& LocalizedLabel(engine::UiFactory& ui, engine::GameObject& parent,
+                             const std::string& name, std::string english, std::string indonesian,
+                             float fontSize, engine::Color color,
+                             engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                             engine::FontWeight weight = engine::FontWeight::Regular);
+
+}  // namespace catalogue

@@ -1,0 +1,14 @@
+#pragma once
+// The localized name of an add-on, one entry per language.
+
+#include <vector>
+
+#include "prefs/LocalizedString.h"
+
+namespace catalogue {
+
+struct AddonName {
+    std::vector<LocalizedString> Name;
+};
+
+}  // namespace catalogue

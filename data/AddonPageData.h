@@ -1,0 +1,74 @@
+#pragma once
+// One add-on of the catalogue. It hides where its parts come from: pages ask whether a part is
+// available, ask it to load, wait for its loaded event, fetch it and cancel what they no longer
+// need. Fetching a part that is not available yet is a caller error. Main thread only.
+
+#include <memory>
+
+#include "data/AddonName.h"
+#include "data/AddonShortDescription.h"
+#include "data/AddonTextFill.h"
+#include "data/RewardAdType.h"
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
+#include "engine/render/Sprite.h"
+#include "loading/ILoaderInFile.h"
+
+namespace catalogue {
+
+class AddonPageData {
+public:
+    explicit AddonPageData(catalogue::RewardAdType rewardAdType) : RewardAdType(rewardAdType) {}
+    AddonPageData(const AddonPageData&) = delete;
+    AddonPageData& operator=(const AddonPageData&) = delete;
+    virtual ~AddonPageData() = default;
+
+    virtual bool IsPreviewInformationLoaded() const = 0;
+    virtual int ImagesCount() const = 0;
+    virtual bool IsAddonNameLoaded() const = 0;
+    virtual bool IsPreviewImageLoaded() const = 0;
+    virtual bool IsAddonTextFillLoaded() const = 0;
+    // One loader for the record's whole life, so a file prepared once is found by later pages.
+    virtual ILoaderInFile& AddonLoader() = 0;
+    virtual bool IsImageLoaded(int index) const = 0;
+
+    // Start loading what IsPreviewInformationLoaded covers (what a list card needs besides the
+    // picture).
+    virtual void LoadPreviewInformation() = 0;
+    virtual void LoadAddonName() = 0;
+    virtual void LoadPreviewImage() = 0;
+    virtual void LoadAddonTextFill() = 0;
+    virtual void LoadImage(int index) = 0;
+
+    // The texts stay valid as long as the record.
+    virtual const AddonName& GetAddonName() const = 0;
+    virtual const AddonShortDescription& GetAddonShortDescription() const = 0;
+    virtual engine::Task<std::shared_ptr<engine::Sprite>> GetPreviewImage() = 0;
+    virtual const AddonTextFill& GetAddonTextFill() const = 0;
+    // Throws std::out_of_range for an index outside 0 .. ImagesCount() - 1.
+    virtual engine::Task<std::shared_ptr<engine::Sprite>> GetImage(int index) = 0;
+
+    virtual void CancelAddonNameLoading() = 0;
+    virtual void CancelPreviewImageLoading() = 0;
+    virtual void CancelAddonTextFillLoading() = 0;
+    virtual void CancelImageLoading(int index) = 0;
+
+    // CancelImageLoading for every picture, in ascending order.
+    void CancelAllImageLoading();
+
+    const catalogue::RewardAdType RewardAdType;
+
+    engine::Event<> OnAddonNameLoaded;
+    engine::Event<> OnPreviewImageLoaded;
+    engine::Event<> OnAddonTextFillLoaded;
+    // The picture's index.
+    engine::Event<int> OnImageLoaded;
+
+protected:
+    void OnAddonNameLoadedInvoke() { OnAddonNameLoaded.Raise(); }
+    void OnPreviewImageLoadedInvoke() { OnPreviewImageLoaded.Raise(); }
+    void OnAddonTextFillLoadedInvoke() { OnAddonTextFillLoaded.Raise(); }
+    void OnImageLoadedInvoke(int index) { OnImageLoaded.Raise(index); }
+};
+
+}  // namespace catalogue

@@ -1,0 +1,52 @@
+#include "data/AddonPageDataStorage.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <utility>
+
+#include "data/AddonPageDataLocal.h"
+
+namespace catalogue {
+namespace {
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+AddonPageDataStorage& AddonPageDataStorage::Instance() {
+    static AddonPageDataStorage instance;
+    return instance;
+}
+
+AddonPageDataStorage::AddonPageDataStorage() : AddonPageDataStorage(ClockSeed) {}
+
+AddonPageDataStorage::AddonPageDataStorage(SeedSource seedSource)
+    : _seedSource(std::move(seedSource)) {}
+
+void AddonPageDataStorage::SetKeys(const std::vector<AddonPageDataElements>& elements) {
+    std::mt19937_64 random(_seedSource());
+    std::uniform_int_distribution<int> kind(0, 1);
+    std::vector<std::shared_ptr<AddonPageData>> records;
+    records.reserve(elements.size());
+    for (const AddonPageDataElements& entry : elements) {
+        records.push_back(
+            std::make_shared<AddonPageDataLocal>(entry, static_cast<RewardAdType>(kind(random))));
+    }
+    _addonPageData = std::move(records);
+}
+
+void AddonPageDataStorage::LoadPreviewInformationForNextAddonPageData() {
+    const int start = _addonPageDataIndexToStartLoad;
+    const int end = std::min(start + _countOfAddonPageDataToLoadPerTime,
+                             static_cast<int>(_addonPageData.size()));
+    for (int i = std::max(start, 0); i < end; ++i) {
+        _addonPageData[static_cast<std::size_t>(i)]->LoadPreviewInformation();
+    }
+    _addonPageDataIndexToStartLoad = end;
+}
+
+}  // namespace catalogue

@@ -1,0 +1,46 @@
+#include "prefs/LanguageSwitcher.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "prefs/LanguagePictures.h"
+#include "prefs/NowLanguage.h"
+
+namespace catalogue {
+
+void LanguageSwitcher::SetLanguage(int index) {
+    NowLanguage::Instance().SetLanguageAt(index);
+}
+
+void LanguageSwitcher::Start() {
+    const std::string owner = "language switcher '" + Object().Name() + "'";
+    if (!languageTemplate) {
+        throw std::logic_error(owner + " has no button template");
+    }
+    const auto pictures = LanguagePictures::InOfferedOrder(dropdownSprites, owner);
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        engine::GameObject& made = GetScene().Instantiate(languageTemplate, &Object());
+        auto* button = made.GetComponent<engine::Button>();
+        auto* image =
+            made.GetComponentInChildren<engine::Image>(engine::GameObject::Include::Inactive);
+        if (button == nullptr || image == nullptr) {
+            GetScene().Destroy(made);
+            throw std::logic_error(owner +
+                                   ": the button template needs a button on its root and an image");
+        }
+        image->SetSprite(pictures[index]);
+        _languageButtons.emplace_back(button);
+        button->OnClick.Subscribe(
+            [self = engine::WeakRef<LanguageSwitcher>(this), position = static_cast<int>(index)] {
+                if (self) {
+                    self->SetLanguage(position);
+                }
+            });
+    }
+}
+
+}  // namespace catalogue

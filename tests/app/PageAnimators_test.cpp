@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "app/OverlayPageAnimator.h"
+#include "app/PageAnimationSettings.h"
+#include "app/ScreenPageAnimator.h"
+#include "app/SimplePageAnimator.h"
+#include "engine/platform/Paths.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tests/app/PageTestScene.h"
+
+namespace catalogue::testing {
+namespace {
+
+constexpr float kStep = 0.05f;
+constexpr float kFull = 0.4f;  // every record's full duration in these tests
+constexpr float kDistance = 1000.0f;
+
+enum class Kind { Overlay, Simple, Screen };
+enum class Direction { Show, Hide };
+
+const char* NameOf(Kind kind) {
+    switch (kind) {
+        case Kind::Overlay:
+            return "Overlay";
+        case Kind::Simple:
+            return "Simple";
+        case Kind::Screen:
+            return "Screen";
+    }
+    return "";
+}
+
+AlphaAnimationParameters Fade(float from, float to) {
+    AlphaAnimationParameters fade;
+    fade.animationStartAlpha = from;
+    fade.duration = kFull;
+    fade.animationEndAlpha = to;
+    return fade;
+}
+
+PositionAnimationParameters Move(engine::Vector2 from, engine::Vector2 to) {
+    return {from, kFull, {}, {}, to};
+}
+
+// One view under one animator, with its pose read and set as progress: 0 at the hidden pose, 1 at
+// the shown pose, linear in alpha or x, so every kind of animator is checked by the same table.
+struct Animated {
+    BasePageAnimator* animator = nullptr;
+    std::function<float()> progress;
+    std::function<void(float)> setProgress;
+    std::function<float(Direction)> duration;  // GetDuration of the show or hide record now
+};
+
+class PageAnimatorsTest : public PageTestScene {
+protected:
+    void TearDown() override {
+        engine::Canvas::SetScreenSize(_savedScreen);
+        PageTestScene::TearDown();
+    }
+
+    Animated Make(Kind kind) {
+        engine::GameObject& object = scene.CreateObject(NameOf(kind));
+        engine::RectTransform& rect = object.Transform();
+        Animated made;
+        switch (kind) {
+            case Kind::Overlay: {
+                auto* group = object.AddComponent<engine::CanvasGroup>();
+                auto* overlay = object.AddComponent<OverlayPageAnimator>();
+                overlay->animations = {Fade(0.0f, 1.0f), Fade(1.0f, 0.0f)};
+                made.progress = [group] { return group->Alpha(); };
+                made.setProgress = [group](float p) { group->SetAlpha(p); };
+                made.duration = [overlay](Direction d) {
+                    return overlay->GetDuration(d == Direction::Show
+                                                    ? overlay->animations.showAnimationParameters
+                                                    : overlay->animations.hideAnimationParameters);
+                };
+                made.animator = overlay;
+                break;
+            }
+            case Kind::Simple: {
+                auto* simple = object.AddComponent<SimplePageAnimator>();
+                simple->animations = {Move({kDistance, 0.0f}, {0.0f, 0.0f}),
+                                      Move({0.0f, 0.0f}, {kDistance, 0.0f})};
+                made.progress = [&rect] { return 1.0f - rect.AnchoredPosition().x / kDistance; };
+                made.setProgress = [&rect](float p) {
+                    rect.SetAnchoredPosition({(1.0f - p) * kDistance, 0.0f});
+                };
+                made.duration = [simple](Direction d) {
+                    return simple->GetDuration(d == Direction::Show
+                                                   ? simple->animations.showAnimationParameters
+                                                   : simple->animations.hideAnimationParameters);
+                };
+                made.animator = simple;
+                break;
+            }
+            case Kind::Screen: {
+                engine::Canvas::SetScreenSize({kDistance, 1600.0f});
+                auto* screen = object.AddComponent<ScreenPageAnimator>();
+                // Only zero or non-zero x counts; the magnitudes here are deliberately arbitrary.
+                screen->animations = {Move({-3.0f, 0.0f}, {0.0f, 0.0f}),
+                                      Move({0.0f, 0.0f}, {7.0f, 0.0f})};
+                made.progress = [&rect] { return 1.0f + rect.AnchoredPosition().x / kDistance; };
+                made.setProgress = [&rect](float p) {
+                    rect.SetAnchoredPosition({(p - 1.0f) * kDistance, 0.0f});
+                };
+                made.duration = [screen](Direction d) {
+                    return screen->GetDuration(d == Direction::Show
+                                                   ? screen->animations.showAnimationParameters
+                                                   : screen->animations.hideAnimationParameters);
+                };
+                made.animator = screen;
+                break;
+            }
+        }
+        made.animator->OnShowAnimationEnd.Subscribe([this] { ++showEnds; });
+        made.animator->OnHideAnimationEnd.Subscribe([this] { ++hideEnds; });
+        made.animator->Initialize();
+        return made;
+    }
+
+    int showEnds = 0;
+    int hideEnds = 0;
+
+private:
+    engine::Vector2 _savedScreen = engine::Canvas::ScreenSize();
+};
+
+struct CutCase {
+    Kind kind;
+    int showFrames;  // frames of kStep the show runs before the hide cuts it
+};
+
+void PrintTo(const CutCase& cut, std::ostream* out) {
+    *out << NameOf(cut.kind) << " cut after " << cut.showFrames << " frames";
+}
+
+class CutShortTest : public PageAnimatorsTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(CutShortTest, HideResumesWhereTheShowStoodAndTakesTheRemainingShare) {
+    const CutCase cut = GetParam();
+    Animated view = Make(cut.kind);
+    EXPECT_FLOAT_EQ(view.progress(), 0.0f);
+    view.animator->Show();
+    for (int i = 0; i < cut.showFrames; ++i) {
+        Frame(kStep);
+    }
+    const float reached = view.progress();
+    EXPECT_NEAR(reached, std::min(1.0f, cut.showFrames * kStep / kFull), 1e-4f);
+
+    view.animator->Hide();
+    EXPECT_EQ(showEnds, 1);
+    const float remaining = kFull * reached;
+    EXPECT_NEAR(view.duration(Direction::Hide), remaining, 1e-5f);
+
+    // Linear records: the view never moves faster than the full transition would.
+    const float maxStep = kStep / kFull + 1e-4f;
+    float previous = reached;
+    float elapsed = 0.0f;
+    while (hideEnds == 0 && elapsed < 2.0f * kFull) {
+        Frame(kStep);
+        elapsed += kStep;
+        EXPECT_LE(view.progress(), previous + 1e-6f);
+        EXPECT_LE(previous - view.progress(), maxStep) << "jump after " << elapsed << " s";
+        previous = view.progress();
+    }
+    EXPECT_GE(elapsed, remaining - 1e-4f);
+    EXPECT_LE(elapsed, remaining + kStep + 1e-4f);
+    EXPECT_FLOAT_EQ(view.progress(), 0.0f);
+    Settle();
+    EXPECT_EQ(showEnds, 1);
+    EXPECT_EQ(hideEnds, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShowCutAtNoneHalfAndAll, CutShortTest,
+                         ::testing::Values(CutCase{Kind::Overlay, 0}, CutCase{Kind::Overlay, 4},
+                                           CutCase{Kind::Overlay, 8}, CutCase{Kind::Simple, 0},
+                                           CutCase{Kind::Simple, 4}, CutCase{Kind::Simple, 8},
+                                           CutCase{Kind::Screen, 0}, CutCase{Kind::Screen, 4},
+                                           CutCase{Kind::Screen, 8}),
+                         [](const ::testing::TestParamInfo<CutCase>& param) {
+                             return std::string(NameOf(param.param.kind)) + "At" +
+                                    std::to_string(param.param.showFrames * 100 / 8) + "Percent";
+                         });
+
+TEST_F(PageAnimatorsTest, GetDurationScalesByTheShareStillToGo) {
+    struct Row {
+        float progress;
+        Direction direction;
+        float expected;
+    };
+    const Row rows[] = {
+        {0.0f, Direction::Show, kFull},        {0.25f, Direction::Show, 0.75f * kFull},
+        {0.5f, Direction::Show, 0.5f * kFull}, {1.0f, Direction::Show, 0.0f},
+        {1.0f, Direction::Hide, kFull},        {0.5f, Direction::Hide, 0.5f * kFull},
+        {0.0f, Direction::Hide, 0.0f},
+    };
+    for (Kind kind : {Kind::Overlay, Kind::Simple, Kind::Screen}) {
+        Animated view = Make(kind);
+        for (const Row& row : rows) {
+            view.setProgress(row.progress);
+            EXPECT_NEAR(view.duration(row.direction), row.expected, 1e-5f)
+                << NameOf(kind) << " at " << row.progress;
+        }
+    }
+}
+
+TEST_F(PageAnimatorsTest, RecordWithoutDistanceTakesNoTime) {
+    Animated view = Make(Kind::Simple);
+    auto& simple = static_cast<SimplePageAnimator&>(*view.animator);
+    simple.animations.showAnimationParameters.animationStartPosition = {0.0f, 0.0f};
+    view.setProgress(0.5f);
+    EXPECT_EQ(view.duration(Direction::Show), 0.0f);
+    view.animator->Show();
+    Frame(kStep);
+    EXPECT_EQ(showEnds, 1);
+    EXPECT_EQ(view.animator->Object().Transform().AnchoredPosition(), engine::Vector2(0.0f, 0.0f));
+}
+
+TEST_F(PageAnimatorsTest, CurvedFadeEndsExactlyAtItsEndAlpha) {
+    engine::GameObject& object = scene.CreateObject("Fade");
+    auto* group = object.AddComponent<engine::CanvasGroup>();
+    auto* overlay = object.AddComponent<OverlayPageAnimator>();
+    overlay->animations = PageAnimationSettings::BuiltIn().OverlayFade();
+    overlay->animations.hideAnimationParameters.animationEndAlpha = 0.2f;
+    overlay->Initialize();
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    overlay->Show();
+    Settle();
+    EXPECT_EQ(group->Alpha(), 1.0f);
+    overlay->Hide();
+    Settle();
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.2f);
+}
+
+TEST_F(PageAnimatorsTest, SlideMovesXAndYTogetherAndEndsExactlyAtItsEndPosition) {
+    engine::GameObject& object = scene.CreateObject("Slide");
+    auto* simple = object.AddComponent<SimplePageAnimator>();
+    AnchoredPositionAnimationParameters slide = PageAnimationSettings::BuiltIn().PageSlide();
+    slide.showAnimationParameters.animationStartPosition = {900.0f, -300.0f};
+    slide.showAnimationParameters.animationEndPosition = {12.5f, 40.25f};
+    simple->animations = slide;
+    simple->Initialize();
+    EXPECT_EQ(object.Transform().AnchoredPosition(), engine::Vector2(900.0f, -300.0f));
+    simple->Show();
+    Frame(kStep);
+    Frame(kStep);
+    const engine::Vector2 midway = object.Transform().AnchoredPosition();
+    EXPECT_LT(midway.x, 900.0f);
+    EXPECT_GT(midway.y, -300.0f);
+    Settle();
+    EXPECT_EQ(object.Transform().AnchoredPosition(), engine::Vector2(12.5f, 40.25f));
+}
+
+TEST_F(PageAnimatorsTest, ScreenAnimatorUsesTheScreenWidthReadAtInitialize) {
+    engine::Canvas::SetScreenSize({800.0f, 1280.0f});
+    engine::GameObject& object = scene.CreateObject("Screen");
+    auto* screen = object.AddComponent<ScreenPageAnimator>();
+    screen->animations = {Move({5.0f, 0.0f}, {0.0f, 30.0f}), Move({0.0f, 30.0f}, {-2.0f, 0.0f})};
+    screen->Initialize();
+    EXPECT_EQ(object.Transform().AnchoredPosition(), engine::Vector2(-800.0f, 0.0f));
+    engine::Canvas::SetScreenSize({1080.0f, 1920.0f});
+
+    EXPECT_NEAR(screen->GetDuration(screen->animations.showAnimationParameters), kFull, 1e-5f);
+    screen->Show();
+    Settle();
+    EXPECT_EQ(object.Transform().AnchoredPosition(), engine::Vector2(0.0f, 30.0f));
+    screen->Hide();
+    Settle();
+    EXPECT_EQ(object.Transform().AnchoredPosition(), engine::Vector2(-800.0f, 0.0f));
+}
+
+TEST_F(PageAnimatorsTest, OverlayWithoutCanvasGroupStillEndsItsTransitions) {
+    engine::GameObject& object = scene.CreateObject("Bare");
+    auto* overlay = object.AddComponent<OverlayPageAnimator>();
+    overlay->animations = {Fade(0.0f, 1.0f), Fade(1.0f, 0.0f)};
+    overlay->OnShowAnimationEnd.Subscribe([this] { ++showEnds; });
+    overlay->Initialize();
+    overlay->Show();
+    Frame(kStep);
+    EXPECT_EQ(showEnds, 1);
+}
+
+class PageAnimationSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "page-animations-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        _folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+
+    std::filesystem::path Write(const std::string& text) const {
+        const std::filesystem::path file = _folder / "page-animations.json";
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    std::filesystem::path _folder;
+};
+
+TEST_F(PageAnimationSettingsTest, BuiltInSetsFadeOverlaysAndSlidePagesInFromTheRight) {
+    const PageAnimationSettings settings = PageAnimationSettings::BuiltIn();
+    const AlphaAnimationParameters& fadeIn = settings.OverlayFade().ShowAnimationParameters();
+    EXPECT_EQ(fadeIn.Duration(), 0.2f);
+    EXPECT_EQ(fadeIn.AnimationStartAlpha(), 0.0f);
+    EXPECT_EQ(fadeIn.AnimationEndAlpha(), 1.0f);
+    const PositionAnimationParameters& slideIn = settings.PageSlide().ShowAnimationParameters();
+    EXPECT_EQ(slideIn.Duration(), 0.3f);
+    EXPECT_EQ(slideIn.AnimationStartPosition(),
+              engine::Vector2(engine::Canvas::ScreenSize().x, 0.0f));
+    EXPECT_EQ(slideIn.AnimationEndPosition(), engine::Vector2(0.0f, 0.0f));
+    // Easing out: past the linear share early on.
+    EXPECT_GT(slideIn.AnimationXPositionCurve().Evaluate(0.5f), 0.6f);
+    EXPECT_NE(settings.ScreenSlide().HideAnimationParameters().AnimationEndPosition().x, 0.0f);
+}
+
+TEST_F(PageAnimationSettingsTest, ShippedFileMatchesTheBuiltInSets) {
+    const PageAnimationSettings shipped = PageAnimationSettings::FromFile(
+        engine::Paths::PackagedAssetsPath() / "settings" / "page-animations.json");
+    const PageAnimationSettings builtIn = PageAnimationSettings::BuiltIn();
+    const auto& shippedFade = shipped.OverlayFade().HideAnimationParameters();
+    const auto& builtInFade = builtIn.OverlayFade().HideAnimationParameters();
+    EXPECT_EQ(shippedFade.Duration(), builtInFade.Duration());
+    EXPECT_EQ(shippedFade.AnimationEndAlpha(), builtInFade.AnimationEndAlpha());
+    for (auto pick : {&PageAnimationSettings::PageSlide, &PageAnimationSettings::ScreenSlide}) {
+        const auto& shippedSlide = (shipped.*pick)().HideAnimationParameters();
+        const auto& builtInSlide = (builtIn.*pick)().HideAnimationParameters();
+        EXPECT_EQ(shippedSlide.Duration(), builtInSlide.Duration());
+        EXPECT_EQ(shippedSlide.AnimationEndPosition(), builtInSlide.AnimationEndPosition());
+        EXPECT_FLOAT_EQ(shippedSlide.AnimationXPositionCurve().Evaluate(0.3f),
+                        builtInSlide.AnimationXPositionCurve().Evaluate(0.3f));
+    }
+}
+
+TEST_F(PageAnimationSettingsTest, AbsentFileGivesTheBuiltInSets) {
+    const PageAnimationSettings settings = PageAnimationSettings::Load(_folder / "none.json");
+    EXPECT_EQ(settings.OverlayFade().ShowAnimationParameters().Duration(), 0.2f);
+}
+
+TEST_F(PageAnimationSettingsTest, DamagedFileFailsNamingTheFileAndTheEntry) {
+    const std::string fade =
+        R"("overlayFade": {"showAnimationParameters": {"animationStartAlpha": 0, "duration": 0.2,
+           "animationEndAlpha": 1}, "hideAnimationParameters": {"animationStartAlpha": 1,
+           "duration": 0.2, "animationEndAlpha": 0}})";
+    const std::string slide =
+        R"({"showAnimationParameters": {"animationStartPosition": [1, 0], "duration": 0.3,
+           "animationEndPosition": [0, 0]}, "hideAnimationParameters": {"animationStartPosition":
+           [0, 0], "duration": 0.3, "animationEndPosition": [1, 0]}})";
+    const std::string good =
+        "{" + fade + R"(, "pageSlide": )" + slide + R"(, "screenSlide": )" + slide + "}";
+    ASSERT_NO_THROW(PageAnimationSettings::FromFile(Write(good)));
+
+    auto replaced = [&good](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Row {
+        std::string text;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"{\"overlayFade\": ", "line 1"},
+        {"[]", "expected an object"},
+        {replaced(R"(, "screenSlide": )" + slide, ""), "missing \"screenSlide\""},
+        {replaced("\"duration\": 0.3", "\"duration\": -1"),
+         "pageSlide.showAnimationParameters.duration"},
+        {replaced("\"animationEndAlpha\": 1", "\"animationEndAlpha\": 1.5"),
+         "overlayFade.showAnimationParameters.animationEndAlpha"},
+        {replaced("\"animationEndAlpha\": 1", "\"animationEndAlpha\": 0"), "alpha are equal"},
+        {replaced("[1, 0], \"duration\"", "[0, 0], \"duration\""), "positions are equal"},
+        {replaced("[1, 0], \"duration\"", "[1], \"duration\""), "expected [x, y]"},
+        {replaced("\"duration\": 0.3,", R"("duration": 0.3, "animationXPositionCurve":
+             [{"time": 0, "value": 0}, {"time": 1, "value": 0.5}],)"),
+         "pageSlide.showAnimationParameters.animationXPositionCurve"},
+    };
+    for (const Row& row : rows) {
+        const std::filesystem::path file = Write(row.text);
+        try {
+            PageAnimationSettings::FromFile(file);
+            ADD_FAILURE() << "accepted: " << row.text;
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+            EXPECT_NE(message.find(row.expected), std::string::npos) << message;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace catalogue::testing
