@@ -1,5 +1,7 @@
 #include "engine/render/ImageDecoder.h"
 
+#include <SDL_thread.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -20,6 +22,9 @@ void StartCodecs() {
 }
 
 [[noreturn]] void Fail(const std::string& name, const std::string& reason) {
+    // SDL keeps the error text per thread and frees it only for threads it started itself; a
+    // worker that decodes is not one of them. The text is copied into `reason` already.
+    SDL_TLSCleanup();
     throw std::runtime_error("cannot decode picture " + name + ": " + reason);
 }
 

@@ -1,0 +1,9 @@
+#include "pages/OnRectTransformSizeChangedNotifier.h"
+
+namespace catalogue {
+
+void OnRectTransformSizeChangedNotifier::OnRectTransformDimensionsChange() {
+    OnRectTransformSizeChanged.Raise();
+}
+
+}  // namespace catalogue

@@ -1,0 +1,28 @@
+#pragma once
+// Keeps a page's rectangle inside the screen's safe area and above the banner advertisement: its
+// anchors are set once, when it is created, and not recomputed later. Main thread only.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace catalogue {
+
+class SaveZoneFitter : public engine::Component {
+public:
+    // The ad network's standard banner is 320 x 50.
+    static constexpr float kStandardBannerHeight = 50.0f;
+
+    struct Anchors {
+        engine::Vector2 min;
+        engine::Vector2 max;
+        bool operator==(const Anchors&) const = default;
+    };
+    // The safe area (y-up, bottom-left origin) as anchors over `screen`, less a strip of twice the
+    // banner height at its bottom. `screen` must have positive sides.
+    static Anchors SafeAnchors(engine::Rect safeArea, engine::Vector2 screen, float bannerHeight);
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace catalogue
