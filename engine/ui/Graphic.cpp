@@ -15,9 +15,13 @@ Canvas* Graphic::GetCanvas() const {
     return Object().GetComponentInParent<Canvas>();
 }
 
-void Graphic::OnRectTransformDimensionsChange() { LayoutRebuilder::MarkLayoutForRebuild(Transform()); }
+void Graphic::OnRectTransformDimensionsChange() {
+    LayoutRebuilder::MarkLayoutForRebuild(Transform());
+}
 
-void Graphic::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(Transform()); }
+void Graphic::OnDisable() {
+    LayoutRebuilder::MarkLayoutForRebuild(Transform());
+}
 
 void Graphic::WorldCorners(Vector2 corners[4]) const {
     Transform().GetWorldCorners(corners);
