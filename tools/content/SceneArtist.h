@@ -1,0 +1,18 @@
+#pragma once
+// Paints one add-on picture: a sky with a square sun or moon, blocky clouds, stepped mountain
+// ridges fading into the haze and a floating block island in front. The same palette and
+// seed always give the same picture; the layout scales with the canvas height.
+
+#include <cstdint>
+
+#include "tools/content/Palette.h"
+#include "tools/content/PixelCanvas.h"
+
+namespace content {
+
+class SceneArtist {
+public:
+    static void Paint(PixelCanvas& canvas, const Palette& palette, std::uint64_t seed);
+};
+
+}  // namespace content
