@@ -10,7 +10,10 @@
 #include "app/StartLoadingPagePool.h"
 #include "app/UIPagesController.h"
 #include "app/views/StartLoadingPageView.h"
+#include "data/AddonPageDataElementsContainer.h"
+#include "data/CatalogueFile.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -100,8 +103,13 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
         scene, "StartLoadingPagePool", *canvasPool, StartLoadingPageViewTemplate());
     AddLanguageChooser(scene);
 
+    // A damaged catalogue stops start-up here, with a message naming the entry and the field.
+    auto* records = scene.CreateObject("Catalogue").AddComponent<AddonPageDataElementsContainer>();
+    records->LoadCatalogue(engine::Paths::PackagedAssetsPath() / CatalogueFile::FileName);
+
     auto* starter = scene.CreateObject("Starter").AddComponent<PlaceholderStarter>();
     starter->loadingResult = options.startResult;
+    starter->addonPageDataElementsContainer = records;
 }
 
 }  // namespace catalogue

@@ -2,14 +2,22 @@
 
 #include "app/PageStack.h"
 #include "app/StartLoadingPage.h"
+#include "data/AddonPageDataElementsContainer.h"
+#include "data/AddonPageDataStorage.h"
 
 namespace catalogue {
 
 void PlaceholderStarter::Start() {
     _loader = std::make_unique<PlaceholderStartLoader>(loadingSeconds, loadingResult);
+    _loader->OnSuccessLoadEnd().Subscribe(this, &PlaceholderStarter::FillStorage);
     PageStack& stack = PageStack::MainPageStack();
     stack.ShowPageLast(std::make_shared<StartLoadingPage>(stack, *_loader));
     _loader->Load();
+}
+
+void PlaceholderStarter::FillStorage() {
+    AddonPageDataStorage::Instance().SetKeys(
+        addonPageDataElementsContainer->AddonPagesDataElements);
 }
 
 }  // namespace catalogue

@@ -1,6 +1,7 @@
 #pragma once
 // Starts the shell: once before the first frame it shows the start loading page over a placeholder
-// loader and starts the loader. Stands in for the app's start-up until its start path exists.
+// loader and starts the loader; when the loader succeeds the storage is filled from the packaged
+// records. Stands in for the app's start-up until its start path exists.
 
 #include <memory>
 
@@ -9,16 +10,21 @@
 
 namespace catalogue {
 
+class AddonPageDataElementsContainer;
+
 class PlaceholderStarter : public engine::Component {
 public:
     // Scene data.
     float loadingSeconds = 2.0f;
     LoadResult loadingResult = LoadResult::Success;
+    AddonPageDataElementsContainer* addonPageDataElementsContainer = nullptr;
 
 protected:
     void Start() override;
 
 private:
+    void FillStorage();
+
     std::unique_ptr<PlaceholderStartLoader> _loader;
 };
 

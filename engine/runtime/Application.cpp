@@ -14,6 +14,7 @@
 #include "engine/physics/ContactWorld.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/NativeMessageBox.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
@@ -241,6 +242,9 @@ int Application::Run(const SceneBuilder& buildScene) {
         buildScene(*this);
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << "\n";
+        if (_options.mode == RunMode::Window && _renderer) {
+            NativeMessageBox::Show("The app cannot start", error.what());
+        }
         return 1;
     }
 
