@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <functional>
 #include <stdexcept>
 #include <system_error>
 
 namespace engine {
+namespace {
+using Encoder = std::function<int(SDL_Surface*, const char*)>;
 
-void ImageWriter::SavePng(const Texture& picture, const std::filesystem::path& path) {
+void Save(const Texture& picture, const std::filesystem::path& path, const Encoder& encode) {
     const auto fail = [&](const std::string& reason) {
         throw std::runtime_error("cannot write picture " + path.string() + ": " + reason);
     };
@@ -29,10 +32,9 @@ void ImageWriter::SavePng(const Texture& picture, const std::filesystem::path& p
     if (!surface) {
         fail(SDL_GetError());
     }
-    // Written beside the target and renamed, so a reader never sees half a picture.
     std::filesystem::path partial = path;
     partial += ".part";
-    const int result = IMG_SavePNG(surface, partial.c_str());
+    const int result = encode(surface, partial.c_str());
     SDL_FreeSurface(surface);
     if (result != 0) {
         const std::string reason = IMG_GetError();
@@ -47,6 +49,18 @@ void ImageWriter::SavePng(const Texture& picture, const std::filesystem::path& p
         std::filesystem::remove(partial, ignored);
         fail(error.message());
     }
+}
+}  // namespace
+
+void ImageWriter::SavePng(const Texture& picture, const std::filesystem::path& path) {
+    Save(picture, path,
+         [](SDL_Surface* surface, const char* file) { return IMG_SavePNG(surface, file); });
+}
+
+void ImageWriter::SaveJpeg(const Texture& picture, const std::filesystem::path& path, int quality) {
+    Save(picture, path, [quality](SDL_Surface* surface, const char* file) {
+        return IMG_SaveJPG(surface, file, quality);
+    });
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "tests/support/Files.h"
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -25,18 +27,8 @@ namespace catalogue {
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteFile(const fs::path& path, const std::string& content) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using testfiles::ReadFile;
+using testfiles::WriteFile;
 
 std::shared_ptr<engine::Sprite> SolidSprite() {
     return engine::Sprite::Create(engine::Texture::Create(1, 1, {1, 2, 3, 255}));

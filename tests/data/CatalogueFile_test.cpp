@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include "tests/support/Files.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,11 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using engine::SystemLanguage;
 using nlohmann::json;
-
-void WriteFile(const fs::path& path, const std::string& content) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
-}
+using testfiles::ReadFile;
+using testfiles::WriteFile;
 
 json Texts(const std::string& english, const std::string& indonesian) {
     return {{"English", english}, {"Indonesian", indonesian}};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/PointerGestures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -53,7 +55,7 @@ float RecordLength(int index) {
 
 enum class Coverage { None, View };
 
-class DynamicScrollRectTest : public ::testing::Test {
+class DynamicScrollRectTest : public ::testing::Test, protected engine::testing::PointerGestures {
 protected:
     void SetUp() override {
         Input::Reset();
@@ -118,7 +120,7 @@ protected:
         return {direction > 0.0f ? 1000.0f : 80.0f, 960.0f};
     }
 
-    void Frame() {
+    void Frame() override {
         loop.Step(kFrame);
         Input::BeginFrame();
     }
@@ -126,18 +128,6 @@ protected:
         for (int i = 0; i < count; ++i) {
             Frame();
         }
-    }
-    void Press(Vector2 point) {
-        Input::PressPointer(point);
-        Frame();
-    }
-    void MoveTo(Vector2 point) {
-        Input::SetPointerPosition(point);
-        Frame();
-    }
-    void Release(Vector2 point) {
-        Input::ReleasePointer(point);
-        Frame();
     }
 
     // The alive elements are exactly the content's active children, in index order without

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/ImageWriter.h"
 #include "tools/content/AddonArchive.h"
 #include "tools/content/ContentCatalogue.h"
 #include "tools/content/PackIconArtist.h"
@@ -45,7 +46,7 @@ void Picture(const fs::path& path, int width, int height, const content::Palette
              const std::string& seedName) {
     content::PixelCanvas canvas(width, height);
     content::SceneArtist::Paint(canvas, palette, SeededRandom::HashOf(seedName));
-    content::PictureFiles::SaveJpeg(canvas.ToTexture(), path, JpegQuality);
+    engine::ImageWriter::SaveJpeg(canvas.ToTexture(), path, JpegQuality);
 }
 
 using ArtDirection = std::map<std::string, std::string>;

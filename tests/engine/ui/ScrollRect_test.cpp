@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/PointerGestures.h"
+
 #include <string>
 
 #include "engine/core/FrameLoop.h"
@@ -89,7 +91,7 @@ private:
     Vector2 _previousDragPosition;
 };
 
-class ScrollRectTest : public ::testing::Test {
+class ScrollRectTest : public ::testing::Test, protected engine::testing::PointerGestures {
 protected:
     void SetUp() override {
         Input::Reset();
@@ -132,7 +134,7 @@ protected:
         return *row.AddComponent<Clicker>();
     }
 
-    void Frame() {
+    void Frame() override {
         loop.Step(kFrame);
         Input::BeginFrame();
     }
@@ -140,18 +142,6 @@ protected:
         for (int i = 0; i < count; ++i) {
             Frame();
         }
-    }
-    void Press(Vector2 point) {
-        Input::PressPointer(point);
-        Frame();
-    }
-    void MoveTo(Vector2 point) {
-        Input::SetPointerPosition(point);
-        Frame();
-    }
-    void Release(Vector2 point) {
-        Input::ReleasePointer(point);
-        Frame();
     }
     // Runs frames until the content has come to rest.
     void Settle(ScrollRect& view) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/PointerGestures.h"
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -14,7 +16,7 @@
 
 namespace engine::testing {
 
-class UiTestScene : public ::testing::Test {
+class UiTestScene : public ::testing::Test, protected PointerGestures {
 protected:
     void SetUp() override {
         Input::Reset();
@@ -39,32 +41,11 @@ protected:
         return object;
     }
 
-    void Frame() {
+    void Frame() override {
         EventSystem::Instance().Process(scene);
         scene.RunStarts();
         scene.RunUpdate();
         Input::BeginFrame();
-    }
-    void Press(Vector2 point) {
-        Input::PressPointer(point);
-        Frame();
-    }
-    void MoveTo(Vector2 point) {
-        Input::SetPointerPosition(point);
-        Frame();
-    }
-    void Release(Vector2 point) {
-        Input::ReleasePointer(point);
-        Frame();
-    }
-    void Tap(Vector2 point) {
-        Press(point);
-        Release(point);
-    }
-    void Drag(Vector2 from, Vector2 to) {
-        Press(from);
-        MoveTo(to);
-        Release(to);
     }
 
     Scene scene;
