@@ -1,6 +1,6 @@
 #pragma once
-// Process-wide switch between a desktop session and a headless run. Headless, the openers and the
-// message box only log and record what they were asked instead of starting programs or windows.
+// Process-wide switch between running on a desktop and a headless run. Headless, the openers and
+// the message box only log and record what they were asked instead of starting programs or windows.
 
 #include <atomic>
 
