@@ -20,6 +20,9 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
+#include "pages/AddonsListPageCreator.h"
+#include "pages/AddonsListPagePool.h"
+#include "pages/views/AddonsListPageView.h"
 #include "prefs/LanguageSwitcher.h"
 #include "prefs/NowLanguage.h"
 
@@ -101,6 +104,8 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     canvases.AddComponent<CanvasCreator>();
     AddPagePool<StartLoadingPagePool, StartLoadingPageCreator>(
         scene, "StartLoadingPagePool", *canvasPool, StartLoadingPageViewTemplate());
+    AddPagePool<AddonsListPagePool, AddonsListPageCreator>(scene, "AddonsListPagePool", *canvasPool,
+                                                           AddonsListPageViewTemplate());
     AddLanguageChooser(scene);
 
     // A damaged catalogue stops start-up here, with a message naming the entry and the field.

@@ -1,7 +1,8 @@
 #pragma once
 // Starts the shell: once before the first frame it shows the start loading page over a placeholder
 // loader and starts the loader; when the loader succeeds the storage is filled from the packaged
-// records. Stands in for the app's start-up until its start path exists.
+// records and the add-on list replaces the whole main stack. Stands in for the app's start-up until
+// its start path exists.
 
 #include <memory>
 
@@ -24,6 +25,7 @@ protected:
 
 private:
     void FillStorage();
+    void ShowAddonsList();
 
     std::unique_ptr<PlaceholderStartLoader> _loader;
 };

@@ -1,0 +1,77 @@
+#include "pages/AddonsListCard.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "pages/ImageControllerWithLoadingElement.h"
+#include "prefs/TextLocalization.h"
+
+namespace catalogue {
+namespace {
+
+void ShowTexts(TextLocalization* label, const std::vector<LocalizedString>& texts) {
+    if (label != nullptr) {
+        label->SetLocales(texts, Emphasis::Plain);
+        label->SetTextToActualLanguage();
+    }
+}
+
+}  // namespace
+
+void AddonsListCard::Awake() {
+    if (onCardButton != nullptr) {
+        onCardButton->OnClick.Subscribe(this, &AddonsListCard::OnCardClick);
+    }
+}
+
+void AddonsListCard::SetAddonPageData(std::shared_ptr<AddonPageData> record) {
+    _addonPageData = std::move(record);
+    if (!_addonPageData) {
+        return;
+    }
+    ShowTexts(modNameText, _addonPageData->GetAddonName().Name);
+    ShowTexts(modShortDescriptionText, _addonPageData->GetAddonShortDescription().ShortDescription);
+    // A reused card must not show the previous record's picture while this one's is fetched.
+    if (image != nullptr) {
+        image->SetLoadingState();
+    }
+    if (_addonPageData->IsPreviewImageLoaded()) {
+        SetPreviewImage();
+    } else {
+        _addonPageData->OnPreviewImageLoaded.Subscribe(this, &AddonsListCard::SetPreviewImage);
+        _addonPageData->LoadPreviewImage();
+    }
+}
+
+void AddonsListCard::ToBaseState() {
+    Object().SetParent(nullptr, engine::ParentPlacement::KeepLocal);
+    OnCardClickEvent.Clear();
+    if (_addonPageData) {
+        _addonPageData->OnPreviewImageLoaded.Unsubscribe(this, &AddonsListCard::SetPreviewImage);
+        _addonPageData->CancelPreviewImageLoading();
+        _addonPageData.reset();
+    }
+}
+
+void AddonsListCard::OnCardClick() {
+    if (_addonPageData && !OnCardClickEvent.IsEmpty()) {
+        OnCardClickEvent.Raise(_addonPageData);
+    }
+}
+
+void AddonsListCard::SetPreviewImage() {
+    if (_addonPageData) {
+        ShowPreviewImage(_addonPageData);
+    }
+}
+
+engine::Task<void> AddonsListCard::ShowPreviewImage(std::shared_ptr<AddonPageData> record) {
+    std::shared_ptr<engine::Sprite> sprite = co_await record->GetPreviewImage();
+    // The card may have been recycled for another record while the picture was on its way.
+    if (record == _addonPageData && image != nullptr) {
+        image->SetSprite(std::move(sprite));
+    }
+}
+
+}  // namespace catalogue

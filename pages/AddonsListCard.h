@@ -1,0 +1,54 @@
+#pragma once
+// One add-on card of the list: preview picture, name and short description in the current
+// language; a tap anywhere on it raises OnCardClickEvent with its record. Cards are pooled: a
+// card shows one record between setting AddonPageData and ToBaseState. Main thread only.
+
+#include <memory>
+
+#include "data/AddonPageData.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+class Button;
+}
+
+namespace catalogue {
+
+class ImageControllerWithLoadingElement;
+class TextLocalization;
+
+class AddonsListCard : public engine::Component {
+public:
+    // Scene data: parts of the card's own tree.
+    TextLocalization* modNameText = nullptr;
+    ImageControllerWithLoadingElement* image = nullptr;
+    engine::Button* onCardButton = nullptr;
+    TextLocalization* modShortDescriptionText = nullptr;
+
+    engine::Event<std::shared_ptr<AddonPageData>> OnCardClickEvent;
+
+    const std::shared_ptr<AddonPageData>& GetAddonPageData() const { return _addonPageData; }
+    // Shows the record's texts, and its preview picture or a spinner until the picture arrives
+    // (asking the record to load it).
+    void SetAddonPageData(std::shared_ptr<AddonPageData> record);
+
+    // Detaches the card, drops its listeners and stops waiting for the record's picture (its
+    // loading is cancelled).
+    void ToBaseState();
+    void OnCardClick();
+    // Shows the record's picture once its task completes; nobody waits for it. A failed task
+    // leaves the spinner.
+    void SetPreviewImage();
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Task<void> ShowPreviewImage(std::shared_ptr<AddonPageData> record);
+
+    std::shared_ptr<AddonPageData> _addonPageData;
+};
+
+}  // namespace catalogue

@@ -1,0 +1,86 @@
+#include "pages/AddonsListDynamicScrollRect.h"
+
+#include <cstddef>
+
+#include "engine/core/GameObject.h"
+
+namespace catalogue {
+
+void AddonsListDynamicScrollRect::Initialize() {
+    if (IsInitialized()) {
+        return;
+    }
+    DynamicScrollRect::Initialize();
+    _creator = std::make_unique<AddonsListCardCreator>(GetScene(), cardTemplate);
+    _addonPageDataPool = std::make_unique<AddonsListCardPool>();
+    _addonPageDataPool->SetCreator(_creator.get());
+    _creator->SetPool(_addonPageDataPool.get());
+}
+
+void AddonsListDynamicScrollRect::ToBaseState() {
+    DynamicScrollRect::ToBaseState();
+    DataSource().clear();
+    OnLastElementAdded.Clear();
+    OnAddonCardClick.Clear();
+    ClearCardsInUse();
+}
+
+void AddonsListDynamicScrollRect::ClearCardsInUse() {
+    for (const auto& [index, card] : _cardsInUse) {
+        _addonPageDataPool->SetFree(*card);
+    }
+    _cardsInUse.clear();
+}
+
+void AddonsListDynamicScrollRect::ShowAddonPageWithAddonData(
+    std::shared_ptr<AddonPageData> record) {
+    OnAddonCardClick.Raise(std::move(record));
+}
+
+bool AddonsListDynamicScrollRect::IsElementsToAddAtTopExist() const {
+    return !_cardsInUse.empty() && _cardsInUse.front().first > 0;
+}
+
+bool AddonsListDynamicScrollRect::IsElementsToAddAtBottomExist() const {
+    const auto next = static_cast<std::size_t>(LastUsedIndex() + 1);
+    return next < DataSource().size() && DataSource()[next]->IsPreviewInformationLoaded();
+}
+
+void AddonsListDynamicScrollRect::AddFirst() {
+    const int index = _cardsInUse.front().first - 1;
+    AddonsListCard& card = TakeCard(index);
+    card.Object().SetAsFirstSibling();
+    _cardsInUse.emplace_front(index, &card);
+}
+
+void AddonsListDynamicScrollRect::AddLast() {
+    const int index = LastUsedIndex() + 1;
+    AddonsListCard& card = TakeCard(index);
+    card.Object().SetAsLastSibling();
+    _cardsInUse.emplace_back(index, &card);
+    if (static_cast<std::size_t>(index) + 1 == DataSource().size()) {
+        OnLastElementAdded.Raise();
+    }
+}
+
+void AddonsListDynamicScrollRect::RemoveFirst() {
+    AddonsListCard* card = _cardsInUse.front().second;
+    _cardsInUse.pop_front();
+    _addonPageDataPool->SetFree(*card);
+}
+
+void AddonsListDynamicScrollRect::RemoveLast() {
+    AddonsListCard* card = _cardsInUse.back().second;
+    _cardsInUse.pop_back();
+    _addonPageDataPool->SetFree(*card);
+}
+
+AddonsListCard& AddonsListDynamicScrollRect::TakeCard(int index) {
+    AddonsListCard& card = _addonPageDataPool->GetFree();
+    card.Object().SetParent(&ScrollView()->Content()->Object(), engine::ParentPlacement::KeepLocal);
+    card.SetAddonPageData(DataSource()[static_cast<std::size_t>(index)]);
+    card.OnCardClickEvent.Subscribe(this, &AddonsListDynamicScrollRect::ShowAddonPageWithAddonData);
+    return card;
+}
+
+}  // namespace catalogue

@@ -1,0 +1,60 @@
+#pragma once
+// The add-on list's recycling controller: one card per record of DataSource, shown for a
+// consecutive run of indices around the visible area. The list grows at its end only up to the
+// first record whose preview information has not arrived; appending the card of the last record
+// raises OnLastElementAdded, so the owner can append the next batch. A tap on a card raises
+// OnAddonCardClick with its record. Main thread only.
+
+#include <list>
+#include <memory>
+#include <utility>
+
+#include "data/AddonPageData.h"
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
+#include "pages/AddonsListCard.h"
+#include "pages/AddonsListCardCreator.h"
+#include "pages/AddonsListCardPool.h"
+#include "pages/DynamicScrollRect.h"
+
+namespace catalogue {
+
+class AddonsListDynamicScrollRect : public DynamicScrollRect<std::shared_ptr<AddonPageData>> {
+public:
+    // Scene data: builds one card (an AddonsListCard on its root).
+    engine::ObjectTemplate cardTemplate;
+
+    engine::Event<> OnLastElementAdded;
+    engine::Event<std::shared_ptr<AddonPageData>> OnAddonCardClick;
+
+    // Index in DataSource of the last card shown; -1 with none.
+    int LastUsedIndex() const { return _cardsInUse.empty() ? -1 : _cardsInUse.back().first; }
+    // The cards shown, front to back, with their records' indices.
+    const std::list<std::pair<int, AddonsListCard*>>& CardsInUse() const { return _cardsInUse; }
+
+    void Initialize() override;
+    // Also releases every card, empties DataSource and drops the subscribers of both events.
+    void ToBaseState() override;
+
+    void ClearCardsInUse();
+    void ShowAddonPageWithAddonData(std::shared_ptr<AddonPageData> record);
+
+protected:
+    bool IsElementsToAddAtTopExist() const override;
+    bool IsElementsToAddAtBottomExist() const override;
+    void AddFirst() override;
+    void AddLast() override;
+    void RemoveFirst() override;
+    void RemoveLast() override;
+
+    // The cards shown in list order with their records' indices, which are consecutive.
+    std::list<std::pair<int, AddonsListCard*>> _cardsInUse;
+
+private:
+    AddonsListCard& TakeCard(int index);
+
+    std::unique_ptr<AddonsListCardCreator> _creator;
+    std::unique_ptr<AddonsListCardPool> _addonPageDataPool;
+};
+
+}  // namespace catalogue

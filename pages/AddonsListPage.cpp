@@ -1,0 +1,66 @@
+#include "pages/AddonsListPage.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "pages/AddonsListDynamicScrollRect.h"
+#include "pages/StaticRoundingLoadingElement.h"
+
+namespace catalogue {
+
+AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& addonPageDataStorage)
+    : UISimplePage(mainPageStack),
+      _elementsContainer(TakeView(Pool)),
+      _addonPageDataStorage(addonPageDataStorage) {
+    InitializeProperties(_elementsContainer);
+    _elementsContainer.MenuButton().OnClick.Subscribe([this] { OnMenuButtonClick.Raise(); });
+    AddonsListDynamicScrollRect& list = _elementsContainer.AddonsScrollRect();
+    list.OnLastElementAdded.Subscribe(this, &AddonsListPage::LoadNextAddonPageData);
+    list.OnLastElementAdded.Subscribe(this, &AddonsListPage::DisableLoadingElementIfNothingToLoad);
+    list.OnAddonCardClick.Subscribe(
+        [this](std::shared_ptr<AddonPageData> record) { OnAddonCardClick.Raise(record); });
+    if (_addonPageDataStorage.AddonPageDataIndexToStartLoad() != 0) {
+        SetLoadingAddonPageData();
+    } else {
+        LoadNextAddonPageData();
+    }
+    // A reused view keeps the spinner as its last page left it.
+    DisableLoadingElementIfNothingToLoad();
+}
+
+void AddonsListPage::Dispose() {
+    UISimplePage::Dispose();
+    // The view's reset drops the list's and the menu button's subscribers.
+    _elementsContainer.SetFree();
+}
+
+void AddonsListPage::LoadNextAddonPageData() {
+    const int start = _addonPageDataStorage.AddonPageDataIndexToStartLoad();
+    _addonPageDataStorage.LoadPreviewInformationForNextAddonPageData();
+    AppendRecords(start, _addonPageDataStorage.AddonPageDataIndexToStartLoad());
+}
+
+void AddonsListPage::SetLoadingAddonPageData() {
+    AppendRecords(0, _addonPageDataStorage.AddonPageDataIndexToStartLoad());
+}
+
+void AddonsListPage::DisableLoadingElementIfNothingToLoad() {
+    const auto total = _addonPageDataStorage.GetAddonPageData().size();
+    const auto shownUpTo =
+        static_cast<std::size_t>(_elementsContainer.AddonsScrollRect().LastUsedIndex() + 1);
+    _elementsContainer.LoadingElement().Object().SetActive(shownUpTo != total);
+}
+
+void AddonsListPage::AppendRecords(int from, int to) {
+    const auto& records = _addonPageDataStorage.GetAddonPageData();
+    auto& dataSource = _elementsContainer.AddonsScrollRect().DataSource();
+    // The storage's index may be set from outside; only existing records are appended.
+    const int end = std::min(to, static_cast<int>(records.size()));
+    for (int i = std::max(from, 0); i < end; ++i) {
+        dataSource.push_back(records[static_cast<std::size_t>(i)]);
+    }
+}
+
+}  // namespace catalogue

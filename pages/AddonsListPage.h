@@ -1,0 +1,46 @@
+#pragma once
+// The catalogue's main screen: a menu button and a recycling list of add-on cards. Records come
+// from the storage in batches: the page appends a batch to the list and asks for the next one
+// each time the card of the last record it holds has been appended. The spinner under the list
+// shows until every record of the storage has its card. Main thread only.
+
+#include <memory>
+
+#include "app/IPool.h"
+#include "app/UISimplePage.h"
+#include "data/AddonPageData.h"
+#include "data/AddonPageDataStorage.h"
+#include "engine/core/Event.h"
+#include "pages/AddonsListPageElementsContainer.h"
+
+namespace catalogue {
+
+class AddonsListPage : public UISimplePage {
+public:
+    static inline IPool<AddonsListPageElementsContainer>* Pool = nullptr;
+
+    engine::Event<> OnMenuButtonClick;
+    // The record of the tapped card.
+    engine::Event<std::shared_ptr<AddonPageData>> OnAddonCardClick;
+
+    // A page built after another list page starts with every record requested so far.
+    AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& addonPageDataStorage);
+
+    void Dispose() override;
+
+    AddonsListPageElementsContainer& ElementsContainer() const { return _elementsContainer; }
+
+    // Requests the next batch from the storage and appends it to the list.
+    void LoadNextAddonPageData();
+    // Appends every record requested so far.
+    void SetLoadingAddonPageData();
+    void DisableLoadingElementIfNothingToLoad();
+
+private:
+    void AppendRecords(int from, int to);
+
+    AddonsListPageElementsContainer& _elementsContainer;
+    AddonPageDataStorage& _addonPageDataStorage;
+};
+
+}  // namespace catalogue

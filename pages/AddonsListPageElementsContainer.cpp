@@ -1,0 +1,19 @@
+#include "pages/AddonsListPageElementsContainer.h"
+
+#include "engine/ui/Button.h"
+#include "pages/AddonsListDynamicScrollRect.h"
+
+namespace catalogue {
+
+void AddonsListPageElementsContainer::Awake() {
+    BaseElementsContainer::Awake();
+    addonsScrollRect->Initialize();
+}
+
+void AddonsListPageElementsContainer::ToBaseState() {
+    addonsScrollRect->ToBaseState();
+    BaseElementsContainer::ToBaseState();
+    menuButton->OnClick.Clear();
+}
+
+}  // namespace catalogue

@@ -1,0 +1,12 @@
+#pragma once
+// The template of the add-on list page's view: a brand-coloured header bar with the menu button
+// and the title, over a recycling list of add-on cards on a light background with a spinner
+// under the last card. The header and the list keep to the screen's safe area.
+
+#include "engine/core/Scene.h"
+
+namespace catalogue {
+
+engine::ObjectTemplate AddonsListPageViewTemplate();
+
+}  // namespace catalogue
