@@ -5,6 +5,7 @@
 
 #include "app/CanvasCreator.h"
 #include "app/CanvasPool.h"
+#include "app/PageStack.h"
 #include "app/PlaceholderStarter.h"
 #include "app/StartLoadingPageCreator.h"
 #include "app/StartLoadingPagePool.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -115,6 +117,13 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     auto* starter = scene.CreateObject("Starter").AddComponent<PlaceholderStarter>();
     starter->loadingResult = options.startResult;
     starter->addonPageDataElementsContainer = records;
+}
+
+void ReleasePages() {
+    PageStack& stack = PageStack::MainPageStack();
+    stack.RemoveFromStack(0, stack.Count());
+    engine::TweenManager::Instance().KillAll();
+    engine::TweenManager::Instance().Tick(0.0f, 0.0f);
 }
 
 }  // namespace catalogue

@@ -18,4 +18,8 @@ struct AppSceneOptions {
 // Throws std::runtime_error when the packaged settings are damaged (named in the message).
 void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options = {});
 
+// Takes every page off the main stack and ends their transitions, so each page is disposed and its
+// view handed back while the scene still exists. For the end of a run.
+void ReleasePages();
+
 }  // namespace catalogue

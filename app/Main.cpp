@@ -11,13 +11,16 @@
 namespace {
 using SceneBuilder = engine::Application::SceneBuilder;
 
+void BuildApp(engine::Application& app, const catalogue::AppSceneOptions& options) {
+    app.AddShutdownCallback(catalogue::ReleasePages);
+    catalogue::BuildAppScene(app.GetScene(), options);
+}
+
 const std::map<std::string, SceneBuilder>& Scenes() {
     static const std::map<std::string, SceneBuilder> scenes = {
-        {"app", [](engine::Application& app) { catalogue::BuildAppScene(app.GetScene()); }},
+        {"app", [](engine::Application& app) { BuildApp(app, {}); }},
         {"start-failure",
-         [](engine::Application& app) {
-             catalogue::BuildAppScene(app.GetScene(), {LoadResult::ConnectionError});
-         }},
+         [](engine::Application& app) { BuildApp(app, {LoadResult::ConnectionError}); }},
         {"demo", [](engine::Application& app) { engine::BuildDemoScene(app.GetScene()); }},
         {"gallery", [](engine::Application& app) { engine::BuildWidgetGallery(app.GetScene()); }},
     };

@@ -11,6 +11,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
+#include "engine/core/UnhandledExceptions.h"
 #include "engine/physics/ContactWorld.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DeviceLanguage.h"
@@ -47,6 +48,13 @@ std::optional<SystemLanguage> LanguageFromOption(const std::string& text) {
 Application::Application(ApplicationOptions options) : _options(std::move(options)) {}
 
 Application::~Application() {
+    for (const auto& callback : _shutdownCallbacks) {
+        try {
+            callback();
+        } catch (const std::exception& error) {
+            UnhandledExceptions::Report(error);
+        }
+    }
     // The scene's components may hold textures and sounds: they go before the media systems.
     _script.reset();
     // Waiting coroutines may belong to scene components; they go first, never resumed.
@@ -128,6 +136,10 @@ void Application::InstallFrameHooks() {
         _renderer->BeginFrame(_clearColor);
         _renderer->Render(_drawList);
     });
+}
+
+void Application::AddShutdownCallback(std::function<void()> callback) {
+    _shutdownCallbacks.push_back(std::move(callback));
 }
 
 void Application::RequestScreenshot(std::filesystem::path file) {

@@ -38,6 +38,8 @@ public:
     void Quit() { _quitRequested = true; }
     // Saves a PNG of the frame being drawn, after it is drawn.
     void RequestScreenshot(std::filesystem::path file);
+    // Runs when the run ends, before the scene is torn down, in the order added.
+    void AddShutdownCallback(std::function<void()> callback);
     // Colour behind every canvas.
     void SetClearColor(Color color) { _clearColor = color; }
 
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<FrameLoop> _loop;
     std::unique_ptr<ScriptPlayer> _script;
     std::vector<std::filesystem::path> _dueScreenshots;
+    std::vector<std::function<void()>> _shutdownCallbacks;
     DrawList _drawList;
     Color _clearColor = Color::FromRgb(0xF2F3F7);
     int _framesRun = 0;
