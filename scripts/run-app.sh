@@ -12,7 +12,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   cat >&2 <<'MSG'
 No display found, so no window can be opened.
   Run under a virtual display:  xvfb-run -s "-screen 0 1280x1024x24" make run
-  Or headless:                  make run RUN_ARGS="--headless --frames 120 --screenshot out/shot.png"
+  Or headless:                  make run RUN_ARGS="--headless --frames 240 --screenshot out/shot.png"
 MSG
   exit 1
 fi
