@@ -4,8 +4,26 @@
 #include <stdexcept>
 
 #include "engine/core/Scene.h"
+#include "engine/core/UnhandledExceptions.h"
 
 namespace engine {
+namespace {
+
+// Like the scene's lifecycle hooks, a transform hook that throws is reported and the others still
+// run: the callers are in the middle of changing the hierarchy and must finish.
+void NotifyEach(const std::vector<std::unique_ptr<Component>>& components,
+                void (Component::*hook)()) {
+    // Hooks may add components to the object; walk by index.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        try {
+            (components[i].get()->*hook)();
+        } catch (...) {
+            UnhandledExceptions::ReportCurrent();
+        }
+    }
+}
+
+}  // namespace
 
 GameObject::GameObject(Scene& scene, std::string name)
     : _scene(scene), _name(std::move(name)), _transform(*this) {}
@@ -77,9 +95,7 @@ void GameObject::SetParent(GameObject* parent, ParentPlacement placement) {
     }
 
     UpdateActiveInHierarchy();
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        _components[i]->OnTransformParentChanged();
-    }
+    NotifyEach(_components, &Component::OnTransformParentChanged);
     if (oldParent) {
         oldParent->NotifyChildrenChanged();
     }
@@ -146,15 +162,11 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 void GameObject::NotifyDimensionsChanged() {
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        _components[i]->OnRectTransformDimensionsChange();
-    }
+    NotifyEach(_components, &Component::OnRectTransformDimensionsChange);
 }
 
 void GameObject::NotifyChildrenChanged() {
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        _components[i]->OnTransformChildrenChanged();
-    }
+    NotifyEach(_components, &Component::OnTransformChildrenChanged);
 }
 
 }  // namespace engine

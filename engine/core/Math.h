@@ -75,7 +75,7 @@ struct Color {
     constexpr Color() = default;
     constexpr Color(float red, float green, float blue, float alpha = 1.0f)
         : r(red), g(green), b(blue), a(alpha) {}
-    // 0xRRGGBB or 0xRRGGBBAA via FromHex.
+    // 0xRRGGBB; the alpha comes separately.
     static constexpr Color FromRgb(std::uint32_t rgb, float alpha = 1.0f) {
         return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f,
                 alpha};

@@ -69,15 +69,32 @@ Prefs::Prefs(std::filesystem::path file) : _file(std::move(file)) {
     Load();
 }
 
+namespace {
+
+// Empty until first use, so that Open never first loads the default file it is about to replace.
+std::optional<Prefs>& ProcessWideStore() {
+    static std::optional<Prefs> store;
+    return store;
+}
+
+}  // namespace
+
 Prefs& Prefs::Instance() {
-    static Prefs instance(Paths::PersistentDataPath() / "prefs.json");
-    return instance;
+    std::optional<Prefs>& store = ProcessWideStore();
+    if (!store) {
+        store.emplace(Paths::PersistentDataPath() / "prefs.json");
+    }
+    return *store;
 }
 
 Prefs& Prefs::Open(std::filesystem::path file) {
-    Prefs& instance = Instance();
-    instance = Prefs(std::move(file));
-    return instance;
+    std::optional<Prefs>& store = ProcessWideStore();
+    if (store) {
+        *store = Prefs(std::move(file));
+    } else {
+        store.emplace(std::move(file));
+    }
+    return *store;
 }
 
 template <typename T>

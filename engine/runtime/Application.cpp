@@ -51,15 +51,16 @@ Application::~Application() {
     for (const auto& callback : _shutdownCallbacks) {
         try {
             callback();
-        } catch (const std::exception& error) {
-            UnhandledExceptions::Report(error);
+        } catch (...) {
+            // Nothing may leave a destructor; the remaining callbacks and the teardown still run.
+            UnhandledExceptions::ReportCurrent();
         }
     }
-    // The scene's components may hold textures and sounds: they go before the media systems.
     _script.reset();
     // Waiting coroutines may belong to scene components; they go first, never resumed.
     TaskScheduler::Instance().Clear();
     _loop.reset();
+    // The scene's components may hold textures and sounds: they go before the media systems.
     _scene.reset();
     TextMeasurer::SetCurrent(nullptr);
     _renderer.reset();

@@ -169,6 +169,29 @@ TEST_F(SceneTest, ExceptionInHookIsReportedAndOthersStillRun) {
     EXPECT_NE(std::find(calls.begin(), calls.end(), "r.Update"), calls.end());
 }
 
+TEST_F(SceneTest, ThrowingTransformHookDoesNotStopADestroy) {
+    struct ChildWatcher : Component {
+        bool failing = false;
+        void OnTransformChildrenChanged() override {
+            if (failing) {
+                throw std::runtime_error("layout failed");
+            }
+        }
+    };
+    GameObject& parent = scene.CreateObject("parent");
+    auto* watcher = parent.AddComponent<ChildWatcher>();
+    GameObject& child = scene.CreateObject("child", &parent);
+    child.AddComponent<Recorder>("c");
+    loop.Step(0.016f);
+    watcher->failing = true;
+    scene.Destroy(child);
+    EXPECT_NO_THROW(loop.Step(0.016f));
+    EXPECT_EQ(parent.ChildCount(), 0u);
+    calls.clear();
+    loop.Step(0.016f);
+    EXPECT_TRUE(calls.empty()) << "the destroyed child's component left the update lists";
+}
+
 TEST_F(SceneTest, FrameHooksRunInPhaseOrderAndEndOfFrameOnce) {
     std::vector<std::string> order;
     loop.AddHook(FramePhase::Render, [&] { order.push_back("render"); });
