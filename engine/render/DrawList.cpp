@@ -17,6 +17,12 @@ void DrawList::AddTriangles(const DrawVertex* vertices, std::size_t vertexCount,
     if (indexCount == 0) {
         return;
     }
+    // Checked before anything is appended, so a bad batch leaves the list as it was.
+    for (std::size_t i = 0; i < indexCount; ++i) {
+        if (indices[i] >= vertexCount) {
+            throw std::out_of_range("draw list index outside its vertices");
+        }
+    }
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), vertices, vertices + vertexCount);
     // Consecutive batches with the same texture merge into one command.
@@ -32,9 +38,6 @@ void DrawList::AddTriangles(const DrawVertex* vertices, std::size_t vertexCount,
         _commands.push_back(std::move(command));
     }
     for (std::size_t i = 0; i < indexCount; ++i) {
-        if (indices[i] >= vertexCount) {
-            throw std::out_of_range("draw list index outside its vertices");
-        }
         _indices.push_back(base + indices[i]);
     }
     _commands.back().indexCount += static_cast<std::uint32_t>(indexCount);

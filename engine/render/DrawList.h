@@ -55,8 +55,6 @@ public:
     const std::vector<DrawCommand>& Commands() const { return _commands; }
     const std::vector<DrawVertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
-    // How many clips are open; the renderer expects zero at the end of a frame.
-    int ClipDepth() const { return _clipDepth; }
 
 private:
     std::vector<DrawCommand> _commands;

@@ -20,25 +20,12 @@ void CanvasGroup::SetAlpha(float alpha) {
     _alpha = math::Clamp01(alpha);
 }
 
-float CanvasGroup::EffectiveAlpha(const GameObject& object) {
-    float alpha = 1.0f;
-    ForEachActiveGroup(object, [&](const CanvasGroup& group) { alpha *= group._alpha; });
-    return alpha;
-}
-
 bool CanvasGroup::IsInteractable(const GameObject& object) {
     bool interactable = true;
     ForEachActiveGroup(object, [&](const CanvasGroup& group) {
         interactable = interactable && group._interactable;
     });
     return interactable;
-}
-
-bool CanvasGroup::DoBlocksRaycasts(const GameObject& object) {
-    bool blocks = true;
-    ForEachActiveGroup(object,
-                       [&](const CanvasGroup& group) { blocks = blocks && group._blocksRaycasts; });
-    return blocks;
 }
 
 }  // namespace engine

@@ -15,10 +15,8 @@ public:
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
 
-    // Effective values for an object: its own and its ancestors' enabled groups combined.
-    static float EffectiveAlpha(const GameObject& object);
+    // Whether an object's own and its ancestors' enabled groups all leave it interactable.
     static bool IsInteractable(const GameObject& object);
-    static bool DoBlocksRaycasts(const GameObject& object);
 
 private:
     float _alpha = 1.0f;

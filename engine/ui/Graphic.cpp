@@ -23,8 +23,4 @@ void Graphic::OnDisable() {
     LayoutRebuilder::MarkLayoutForRebuild(Transform());
 }
 
-void Graphic::WorldCorners(Vector2 corners[4]) const {
-    Transform().GetWorldCorners(corners);
-}
-
 }  // namespace engine

@@ -30,8 +30,6 @@ protected:
     // A resized or hidden graphic may change its layout group's arrangement.
     void OnRectTransformDimensionsChange() override;
     void OnDisable() override;
-    // World corners of the own rectangle: bottom-left, top-left, top-right, bottom-right.
-    void WorldCorners(Vector2 corners[4]) const;
 
 private:
     Color _color = Color::White();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
-#include <vector>
 
 #include "engine/core/RectTransform.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -159,30 +159,35 @@ void Image::DrawFilled(DrawList& list, Color color) const {
                                 {-halfWidth, -halfHeight},
                                 {-halfWidth, halfHeight}};
 
-    std::vector<Vector2> outline{centre + Vector2{0.0f, halfHeight}};
+    // The centre, the top, the corners passed and the end point: at most seven vertices, drawn
+    // every frame, so they live on the stack.
+    const Rect uv = _sprite ? _sprite->UvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    const Affine2& toWorld = Transform().LocalToWorld();
+    DrawVertex vertices[7];
+    std::size_t vertexCount = 0;
+    const auto add = [&](Vector2 point) {
+        vertices[vertexCount++] = {toWorld.Apply(point), color, UvAt(point, rect, uv)};
+    };
+    add(centre);
+    add(centre + Vector2{0.0f, halfHeight});
     for (int i = 0; i < 4 && cornerAngles[i] < endAngle; ++i) {
-        outline.push_back(centre + corners[i]);
+        add(centre + corners[i]);
     }
     const Vector2 direction{std::sin(endAngle), std::cos(endAngle)};
     const float reachX = std::fabs(direction.x) > 1e-6f ? halfWidth / std::fabs(direction.x)
                                                         : std::numeric_limits<float>::max();
     const float reachY = std::fabs(direction.y) > 1e-6f ? halfHeight / std::fabs(direction.y)
                                                         : std::numeric_limits<float>::max();
-    outline.push_back(centre + direction * std::min(reachX, reachY));
+    add(centre + direction * std::min(reachX, reachY));
 
-    const Rect uv = _sprite ? _sprite->UvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
-    const Affine2& toWorld = Transform().LocalToWorld();
-    std::vector<DrawVertex> vertices;
-    vertices.reserve(outline.size() + 1);
-    vertices.push_back({toWorld.Apply(centre), color, UvAt(centre, rect, uv)});
-    for (Vector2 point : outline) {
-        vertices.push_back({toWorld.Apply(point), color, UvAt(point, rect, uv)});
+    std::uint32_t indices[15];
+    std::size_t indexCount = 0;
+    for (std::uint32_t i = 1; i + 1 < vertexCount; ++i) {
+        for (std::uint32_t index : {0u, i, i + 1}) {
+            indices[indexCount++] = index;
+        }
     }
-    std::vector<std::uint32_t> indices;
-    for (std::uint32_t i = 1; i + 1 < vertices.size(); ++i) {
-        indices.insert(indices.end(), {0u, i, i + 1});
-    }
-    list.AddTriangles(vertices.data(), vertices.size(), indices.data(), indices.size(),
+    list.AddTriangles(vertices, vertexCount, indices, indexCount,
                       _sprite ? _sprite->GetTexture() : nullptr);
 }
 

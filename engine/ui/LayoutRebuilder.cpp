@@ -62,8 +62,10 @@ void CalculateLayout(const GameObject& object, Pass pass) {
         return;
     }
     const std::vector<ILayoutElement*> elements = ActiveComponents<ILayoutElement>(object);
-    // Below an object without layout elements, layouts are roots of their own.
-    if (elements.empty()) {
+    // Below an object without layout elements or controllers, layouts are roots of their own.
+    // ControlLayout descends through every object with a controller, so this pass must too:
+    // groups below place the children listed here, not those of an earlier pass.
+    if (elements.empty() && ActiveComponents<ILayoutController>(object).empty()) {
         return;
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {

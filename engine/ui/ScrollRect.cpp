@@ -319,7 +319,9 @@ void ScrollRect::LateUpdate() {
     if (_viewBounds != _prevViewBounds || _contentBounds != _prevContentBounds ||
         content->AnchoredPosition() != _prevPosition) {
         UpdateScrollbars(offset);
-        OnValueChanged.Raise(NormalizedPosition());
+        // The bounds are current here; the public getters would measure them twice more.
+        OnValueChanged.Raise({NormalizedPositionInBounds(Axis::Horizontal),
+                              NormalizedPositionInBounds(Axis::Vertical)});
         UpdatePrevData();
     }
     _scrolling = false;
@@ -337,12 +339,16 @@ void ScrollRect::UpdateScrollbars(Vector2 offset) {
             contentSize > 0.0f
                 ? math::Clamp01((_viewBounds.Size()[axis] - std::fabs(offset[axis])) / contentSize)
                 : 1.0f);
-        scrollbar->SetValueWithoutNotify(NormalizedPosition(static_cast<Axis>(axis)));
+        scrollbar->SetValueWithoutNotify(NormalizedPositionInBounds(static_cast<Axis>(axis)));
     }
 }
 
 float ScrollRect::NormalizedPosition(Axis axis) {
     UpdateBounds();
+    return NormalizedPositionInBounds(axis);
+}
+
+float ScrollRect::NormalizedPositionInBounds(Axis axis) const {
     const int i = static_cast<int>(axis);
     const float contentSize = _contentBounds.Size()[i];
     const float viewSize = _viewBounds.Size()[i];

@@ -107,6 +107,8 @@ private:
     void SetContentAnchoredPosition(Vector2 position);
     void SetNormalizedPosition(Axis axis, float value);
     float NormalizedPosition(Axis axis);
+    // From the bounds as last measured.
+    float NormalizedPositionInBounds(Axis axis) const;
     void UpdateScrollbars(Vector2 offset);
     void SetScrollbar(WeakRef<Scrollbar>& slot, Scrollbar* scrollbar,
                       void (ScrollRect::*listener)(float));

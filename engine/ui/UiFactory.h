@@ -75,7 +75,8 @@ private:
                           Color textColor);
 
     Scene& _scene;
-    const UiTheme& _theme;
+    // A copy, so a factory made with a temporary theme stays valid.
+    UiTheme _theme;
 };
 
 }  // namespace engine

@@ -309,6 +309,33 @@ TEST_F(LayoutTest, ChangeInsideNestedGroupRebuildsFromOutermostGroup) {
     EXPECT_FLOAT_EQ(list.Transform().Size().y, 160.0f);
 }
 
+// A frame with a fitter but no layout element of its own is a root apart from the group in it,
+// yet rebuilding the frame also places the group's children: from the children it has now.
+TEST_F(LayoutTest, GroupUnderFitterOnlyObjectPlacesItsCurrentChildren) {
+    GameObject& frame = scene.CreateObject("frame", &root);
+    auto* fitter = frame.AddComponent<ContentSizeFitter>();
+    GameObject& list = scene.CreateObject("list", &frame);
+    list.Transform().SetSizeDelta({400.0f, 400.0f});
+    list.AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+    GameObject& moved = AddRow(list, 100.0f);
+    GameObject& destroyed = AddRow(list, 100.0f);
+    AddRow(list, 100.0f);
+    LayoutRebuilder::RebuildDirty();
+
+    GameObject& elsewhere = scene.CreateObject("elsewhere", &root);
+    moved.SetParent(&elsewhere, ParentPlacement::KeepLocal);
+    moved.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    moved.Transform().SetAnchoredPosition({7.0f, 9.0f});
+    scene.Destroy(destroyed);
+    scene.FlushDestroyed();
+    // The frame is shallower than the list, so its pass runs first.
+    fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    LayoutRebuilder::RebuildDirty();
+
+    EXPECT_EQ(moved.Transform().AnchorMin(), (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(moved.Transform().AnchoredPosition(), (Vector2{7.0f, 9.0f}));
+}
+
 TEST_F(LayoutTest, ImmediateRebuildGivesSizesAtOnce) {
     GameObject& list = MakeList(0.0f);
     AddRow(list, 120.0f);
