@@ -42,6 +42,10 @@ public:
     void SetCreator(ICreation<T>* creator) override { _creator = creator; }
 
     T& GetFree() override {
+        // Checked first, so a wrongly wired pool loses no view.
+        if (canvasPool == nullptr) {
+            throw std::logic_error("page pool '" + Object().Name() + "' has no canvas pool");
+        }
         T* view = nullptr;
         if (!_freePages.empty()) {
             view = _freePages.front();
@@ -53,9 +57,6 @@ public:
                                        "' has no creator on its object");
             }
             view = &creator->Create();
-        }
-        if (canvasPool == nullptr) {
-            throw std::logic_error("page pool '" + Object().Name() + "' has no canvas pool");
         }
         view->Object().SetActive(true);
         view->SetCanvas(&canvasPool->GetFree());

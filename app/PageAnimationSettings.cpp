@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -72,10 +73,12 @@ public:
     }
 
     float Number(const Json& value, const std::string& where) const {
-        if (!value.is_number() || !std::isfinite(value.get<double>())) {
+        // Read as a double first: narrowing one beyond the float range is undefined.
+        if (!value.is_number() ||
+            !(std::abs(value.get<double>()) <= std::numeric_limits<float>::max())) {
             Fail(where, "expected a number");
         }
-        return value.get<float>();
+        return static_cast<float>(value.get<double>());
     }
 
     float Number(const Json& object, const std::string& where, const char* name) const {

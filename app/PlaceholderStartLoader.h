@@ -1,6 +1,6 @@
 #pragma once
 // Stands in for the start-up's real wait until the app's start path exists: "loads" for a fixed
-// time, reporting progress every frame, then ends with a fixed result. Main thread only.
+// time, reporting each new whole percent once, then ends with a fixed result. Main thread only.
 
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"

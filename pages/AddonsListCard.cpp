@@ -47,6 +47,14 @@ void AddonsListCard::SetAddonPageData(std::shared_ptr<AddonPageData> record) {
 void AddonsListCard::ToBaseState() {
     Object().SetParent(nullptr, engine::ParentPlacement::KeepLocal);
     OnCardClickEvent.Clear();
+    StopWaitingForPreviewImage();
+}
+
+void AddonsListCard::OnDestroy() {
+    StopWaitingForPreviewImage();
+}
+
+void AddonsListCard::StopWaitingForPreviewImage() {
     if (_addonPageData) {
         _addonPageData->OnPreviewImageLoaded.Unsubscribe(this, &AddonsListCard::SetPreviewImage);
         _addonPageData->CancelPreviewImageLoading();

@@ -44,8 +44,11 @@ public:
 
 protected:
     void Awake() override;
+    // The record outlives the card; a card destroyed while showing one stops waiting for it.
+    void OnDestroy() override;
 
 private:
+    void StopWaitingForPreviewImage();
     engine::Task<void> ShowPreviewImage(std::shared_ptr<AddonPageData> record);
 
     std::shared_ptr<AddonPageData> _addonPageData;

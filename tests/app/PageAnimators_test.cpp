@@ -375,6 +375,8 @@ TEST_F(PageAnimationSettingsTest, DamagedFileFailsNamingTheFileAndTheEntry) {
         {replaced(R"(, "screenSlide": )" + slide, ""), "missing \"screenSlide\""},
         {replaced("\"duration\": 0.3", "\"duration\": -1"),
          "pageSlide.showAnimationParameters.duration"},
+        {replaced("\"duration\": 0.3", "\"duration\": 1e39"),
+         "pageSlide.showAnimationParameters.duration"},
         {replaced("\"animationEndAlpha\": 1", "\"animationEndAlpha\": 1.5"),
          "overlayFade.showAnimationParameters.animationEndAlpha"},
         {replaced("\"animationEndAlpha\": 1", "\"animationEndAlpha\": 0"), "alpha are equal"},
