@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: deps build run test test-debug bench format clean
+.PHONY: deps build run test test-debug bench format format-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -14,7 +14,7 @@ build: deps
 run: build
 	@scripts/run-app.sh build/release/addon_catalogue $(RUN_ARGS)
 
-test: deps
+test: deps format-check
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
@@ -29,6 +29,9 @@ bench: build
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check: deps
+	@scripts/check-format.sh
 
 clean:
 	rm -rf build
