@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 #include "tests/support/Files.h"
+#include "tests/support/PackagedCopyFixture.h"
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -34,54 +35,7 @@ std::shared_ptr<engine::Sprite> SolidSprite() {
     return engine::Sprite::Create(engine::Texture::Create(1, 1, {1, 2, 3, 255}));
 }
 
-class AddonPageDataLocalTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::MainThread::SetCurrent();
-        _root = fs::path(::testing::TempDir()) /
-                ("addon-local-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_root);
-        assets = _root / "assets";
-        data = _root / "data";
-        fs::create_directories(assets);
-        fs::create_directories(data);
-        engine::Paths::SetPackagedAssetsPath(assets);
-        engine::Paths::SetPersistentDataPath(data);
-        engine::Log::SetEchoToStandardError(false);
-        _logListener =
-            engine::Log::AddListener([this](engine::LogLevel level, const std::string& m) {
-                if (level >= engine::LogLevel::Error) {
-                    errors.push_back(m);
-                }
-            });
-    }
-
-    void TearDown() override {
-        engine::TaskScheduler::Instance().Clear();
-        engine::Log::RemoveListener(_logListener);
-        engine::Log::SetEchoToStandardError(true);
-        fs::remove_all(_root);
-    }
-
-    LoadResult Finish(const engine::Task<LoadResult>& task) {
-        for (int frame = 0; frame < 10000 && !task.IsCompleted(); ++frame) {
-            _frames.Step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return task.IsCompleted() ? task.Result() : LoadResult::InProgress;
-    }
-
-    fs::path assets;
-    fs::path data;
-    std::vector<std::string> errors;
-
-private:
-    fs::path _root;
-    engine::Scene _scene;
-    engine::FrameLoop _frames{_scene};
-    int _logListener = 0;
-};
+using AddonPageDataLocalTest = testfiles::PackagedCopyFixture;
 
 TEST_F(AddonPageDataLocalTest, CopiesABackslashPathFromAndToItsForwardSlashForm) {
     WriteFile(assets / "Addons/Cool/pack", "pack bytes");

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 #include "tests/support/Files.h"
+#include "tests/support/PackagedCopyFixture.h"
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -156,60 +157,9 @@ private:
 
 using Events = std::vector<std::string>;
 
-class FileLoaderFromStreamingAssetsTest : public ::testing::Test {
+class FileLoaderFromStreamingAssetsTest : public testfiles::PackagedCopyFixture {
 protected:
-    void SetUp() override {
-        engine::MainThread::SetCurrent();
-        _root = fs::path(::testing::TempDir()) /
-                ("packaged-copy-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_root);
-        assets = _root / "assets";
-        data = _root / "data";
-        fs::create_directories(assets);
-        fs::create_directories(data);
-        engine::Paths::SetPackagedAssetsPath(assets);
-        engine::Paths::SetPersistentDataPath(data);
-        engine::Analytics::Instance().SetFile(_root / "analytics.jsonl");
-        engine::Log::SetEchoToStandardError(false);
-        _logListener = engine::Log::AddListener(
-            [this](engine::LogLevel, const std::string& message) { log += message + "\n"; });
-    }
-
-    void TearDown() override {
-        engine::TaskScheduler::Instance().Clear();
-        engine::Log::RemoveListener(_logListener);
-        engine::Log::SetEchoToStandardError(true);
-        engine::Analytics::Instance().SetFile(std::nullopt);
-        fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(_root);
-    }
-
-    // Steps frames until the task completes.
-    LoadResult Finish(const engine::Task<LoadResult>& task) {
-        for (int frame = 0; frame < 10000 && !task.IsCompleted(); ++frame) {
-            Step();
-        }
-        EXPECT_TRUE(task.IsCompleted()) << "the load did not end";
-        return task.IsCompleted() ? task.Result() : LoadResult::InProgress;
-    }
-
-    void Step() {
-        _frames.Step(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-
-    std::string Reports() const { return ReadFile(_root / "analytics.jsonl"); }
-
-    fs::path assets;
-    fs::path data;
-    std::string log;
-
-private:
-    fs::path _root;
-    engine::Scene _scene;
-    engine::FrameLoop _frames{_scene};
-    int _logListener = 0;
+    std::string Reports() const { return ReadFile(Root() / "analytics.jsonl"); }
 };
 
 TEST_F(FileLoaderFromStreamingAssetsTest, CopiesTheFileWithEventsInOrder) {
