@@ -11,7 +11,10 @@ build: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-run: build
+# Builds only the app, so a first run does not wait for the tests and benchmarks.
+run: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target addon_catalogue
 	@scripts/run-app.sh build/release/addon_catalogue $(RUN_ARGS)
 
 test: deps format-check
