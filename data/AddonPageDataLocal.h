@@ -21,7 +21,9 @@ public:
     ILoaderInFile& AddonLoader() override { return _addonLoader; }
     bool IsImageLoaded(int) const override { return true; }
 
-    void LoadPreviewInformation() override {}
+    // Everything is available already; the preview picture starts decoding in the background so
+    // the list's first frame with this card stays smooth.
+    void LoadPreviewInformation() override { _elements.PreviewImage.Prefetch(); }
     void LoadAddonName() override {}
     void LoadPreviewImage() override {}
     void LoadAddonTextFill() override {}

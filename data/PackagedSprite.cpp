@@ -28,10 +28,10 @@ std::shared_ptr<engine::Sprite> Placeholder() {
 }  // namespace
 
 PackagedSprite::PackagedSprite(std::shared_ptr<engine::Sprite> sprite)
-    : _picture(std::make_shared<Picture>(Picture{{}, std::move(sprite)})) {}
+    : _picture(std::make_shared<Picture>(Picture{{}, std::move(sprite), {}})) {}
 
 PackagedSprite::PackagedSprite(std::filesystem::path file)
-    : _picture(std::make_shared<Picture>(Picture{std::move(file), nullptr})) {}
+    : _picture(std::make_shared<Picture>(Picture{std::move(file), nullptr, {}})) {}
 
 const std::shared_ptr<engine::Sprite>& PackagedSprite::Get() const {
     static const std::shared_ptr<engine::Sprite> none;
@@ -39,9 +39,9 @@ const std::shared_ptr<engine::Sprite>& PackagedSprite::Get() const {
         return none;
     }
     if (_picture->sprite == nullptr && !_picture->file.empty()) {
+        Prefetch();
         try {
-            _picture->sprite =
-                engine::Sprite::Create(engine::ImageDecoder::LoadFile(_picture->file));
+            _picture->sprite = engine::Sprite::Create(_picture->decoding.get());
         } catch (const std::exception& error) {
             engine::Log::Error("Cannot decode the add-on picture " + _picture->file.string() +
                                ": " + error.what());
@@ -49,6 +49,16 @@ const std::shared_ptr<engine::Sprite>& PackagedSprite::Get() const {
         }
     }
     return _picture->sprite;
+}
+
+void PackagedSprite::Prefetch() const {
+    if (_picture == nullptr || _picture->sprite != nullptr || _picture->file.empty() ||
+        _picture->decoding.valid()) {
+        return;
+    }
+    _picture->decoding = std::async(std::launch::async, [file = _picture->file] {
+        return engine::ImageDecoder::LoadFile(file);
+    });
 }
 
 }  // namespace catalogue

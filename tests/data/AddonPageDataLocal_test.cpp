@@ -111,6 +111,22 @@ TEST_F(AddonPageDataLocalTest, ABrokenPictureIsLoggedOnceAndShownAsAPlaceholder)
     EXPECT_NE(errors[0].find("pictures/broken.jpg"), std::string::npos) << errors[0];
 }
 
+TEST_F(AddonPageDataLocalTest, APrefetchedPictureComesFromTheBackgroundDecoding) {
+    engine::ImageWriter::SavePng(*engine::Texture::Create(3, 1, std::vector<std::uint8_t>(12, 7)),
+                                 assets / "early.png");
+    WriteFile(assets / "pictures/broken.jpg", "not a picture");
+    const PackagedSprite good(assets / "early.png");
+    const PackagedSprite broken(assets / "pictures/broken.jpg");
+    good.Prefetch();
+    good.Prefetch();
+    broken.Prefetch();
+
+    ASSERT_NE(good.Get(), nullptr);
+    EXPECT_EQ(good.Get()->GetTexture()->Width(), 3);
+    EXPECT_EQ(broken.Get()->GetTexture()->Width(), 4) << "the placeholder";
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST(AddonTextFillTest, SupportedVersionsExistOnlyWhenPresentAndNotEmpty) {
     using Versions = std::optional<std::vector<LocalizedString>>;
     const std::vector<std::pair<Versions, bool>> cases = {
