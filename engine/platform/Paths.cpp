@@ -98,7 +98,15 @@ std::filesystem::path Paths::PackagedAssetsPath() {
     if (fromEnvironment != nullptr && *fromEnvironment != '\0') {
         return fromEnvironment;
     }
-    return CATALOGUE_SOURCE_ASSETS_DIR;
+    std::error_code error;
+    if (std::filesystem::is_directory(CATALOGUE_SOURCE_ASSETS_DIR, error)) {
+        return CATALOGUE_SOURCE_ASSETS_DIR;
+    }
+    return InstalledAssetsPath(std::filesystem::read_symlink("/proc/self/exe", error));
+}
+
+std::filesystem::path Paths::InstalledAssetsPath(const std::filesystem::path& program) {
+    return program.parent_path().parent_path() / "share" / AppFolderName / "assets";
 }
 
 void Paths::SetPackagedAssetsPath(std::filesystem::path path) {

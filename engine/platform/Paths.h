@@ -14,9 +14,13 @@ public:
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
 
-    // The setter's folder, else $CATALOGUE_ASSETS_DIR, else the source tree's assets folder.
+    // The setter's folder, else $CATALOGUE_ASSETS_DIR, else the source tree's assets folder when it
+    // exists (a build), else the installed one beside the program (InstalledAssetsPath).
     static std::filesystem::path PackagedAssetsPath();
     static void SetPackagedAssetsPath(std::filesystem::path path);
+    // Where `make install` puts the assets for a program installed as `program`:
+    // <prefix>/bin/program -> <prefix>/share/addon-catalogue/assets.
+    static std::filesystem::path InstalledAssetsPath(const std::filesystem::path& program);
 
     // A folder of this app inside the system's temporary folder.
     static std::filesystem::path TemporaryPath();

@@ -28,6 +28,13 @@ TEST(PathsTest, PackagedAssetsComeFromSetterThenEnvironmentThenSourceTree) {
     unsetenv("CATALOGUE_ASSETS_DIR");
 }
 
+TEST(PathsTest, InstalledAssetsSitInTheSharedFolderOfThePrefix) {
+    EXPECT_EQ(Paths::InstalledAssetsPath("/usr/local/bin/addon_catalogue"),
+              fs::path("/usr/local/share/addon-catalogue/assets"));
+    EXPECT_EQ(Paths::InstalledAssetsPath("/opt/app/bin/addon_catalogue"),
+              fs::path("/opt/app/share/addon-catalogue/assets"));
+}
+
 TEST(PathsTest, TemporaryFolderExistsInsideTheSystemOne) {
     fs::path temporary = Paths::TemporaryPath();
     EXPECT_TRUE(fs::is_directory(temporary));
