@@ -36,6 +36,8 @@ protected:
         data = _root / "data";
         std::filesystem::create_directories(assets);
         std::filesystem::create_directories(data);
+        _previousAssets = engine::Paths::PackagedAssetsPath();
+        _previousData = engine::Paths::PersistentDataPath();
         engine::Paths::SetPackagedAssetsPath(assets);
         engine::Paths::SetPersistentDataPath(data);
         engine::Analytics::Instance().SetFile(_root / "analytics.jsonl");
@@ -57,6 +59,8 @@ protected:
         std::filesystem::permissions(data, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add);
         std::filesystem::remove_all(_root);
+        engine::Paths::SetPackagedAssetsPath(_previousAssets);
+        engine::Paths::SetPersistentDataPath(_previousData);
     }
 
     // Steps frames until the task completes.
@@ -84,6 +88,8 @@ protected:
 
 private:
     std::filesystem::path _root;
+    std::filesystem::path _previousAssets;
+    std::filesystem::path _previousData;
     engine::Scene _scene;
     engine::FrameLoop _frames{_scene};
     int _logListener = 0;
