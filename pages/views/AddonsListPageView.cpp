@@ -138,6 +138,9 @@ GameObject& Build(engine::Scene& scene) {
     engine::UiFactory ui(scene);
     GameObject& root = ViewRoot(scene, "AddonsListPage", PageKind::FullScreen);
     auto* view = root.AddComponent<AddonsListPageElementsContainer>();
+    // The list is the bottom page of the app: closing it by the back key would leave an empty
+    // screen with no way on.
+    view->isHideByEscape = false;
 
     Image& background = ui.Panel(root, "Background", ui.Theme().background);
     engine::Stretch(background.Transform());

@@ -1,5 +1,5 @@
 // The real app, headless and scripted, in this process: it starts into the packaged catalogue, a
-// fling moves the list, and flinging back brings the same screen again.
+// fling moves the list, flinging back brings the same screen again, and the back key keeps it.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -34,13 +34,16 @@ TEST(CatalogueRunTest, TheListScrollsAwayAndBack) {
     fs::create_directories(folder);
     engine::Paths::SetPackagedAssetsPath(CATALOGUE_SOURCE_ASSETS_DIR);
     const auto shot = [&](const char* name) { return (folder / name).string(); };
-    std::ofstream(folder / "run.script") << "wait seconds 3\n"
-                                         << "screenshot " << shot("top.png") << "\n"
-                                         << "drag 540 1500 540 500 0.15\nwait seconds 1.5\n"
-                                         << "screenshot " << shot("moved.png") << "\n"
-                                         << "drag 540 300 540 1700 0.1\nwait seconds 1.5\n"
-                                         << "drag 540 300 540 1700 0.1\nwait seconds 2\n"
-                                         << "screenshot " << shot("back.png") << "\nquit\n";
+    std::ofstream(folder / "run.script")
+        << "wait seconds 3\n"
+        << "screenshot " << shot("top.png") << "\n"
+        << "drag 540 1500 540 500 0.15\nwait seconds 1.5\n"
+        << "screenshot " << shot("moved.png") << "\n"
+        << "drag 540 300 540 1700 0.1\nwait seconds 1.5\n"
+        << "drag 540 300 540 1700 0.1\nwait seconds 2\n"
+        << "screenshot " << shot("back.png") << "\n"
+        << "back\nwait frames 30\n"
+        << "screenshot " << shot("after-back-key.png") << "\nquit\n";
 
     engine::ApplicationOptions options;
     options.mode = engine::RunMode::Headless;
@@ -62,6 +65,9 @@ TEST(CatalogueRunTest, TheListScrollsAwayAndBack) {
     const auto back = engine::ImageDecoder::LoadFile(folder / "back.png");
     EXPECT_GT(MeanDifference(*top, *moved), 10.0) << "the fling did not move the list";
     EXPECT_LT(MeanDifference(*top, *back), 1.0) << "the list did not come back to its top";
+    // The list is the bottom page: the back key must not leave an empty screen.
+    const auto afterBackKey = engine::ImageDecoder::LoadFile(folder / "after-back-key.png");
+    EXPECT_LT(MeanDifference(*back, *afterBackKey), 1.0) << "the back key closed the list";
     fs::remove_all(folder);
 }
 
