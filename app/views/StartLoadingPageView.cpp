@@ -54,6 +54,9 @@ GameObject& Build(engine::Scene& scene) {
     engine::UiFactory ui(scene);
     GameObject& root = ViewRoot(scene, "StartLoadingPage", PageKind::FullScreen);
     auto* view = root.AddComponent<StartLoadingPageElementsContainer>();
+    // Nothing lies below this page while the app starts: the back key must not close it, least of
+    // all on the failure screen, whose restart button is the only way on.
+    view->isHideByEscape = false;
 
     Image& background = ui.Panel(root, "Background", ui.Theme().primary);
     engine::Stretch(background.Transform());

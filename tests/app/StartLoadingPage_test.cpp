@@ -125,6 +125,15 @@ TEST_F(StartLoadingPageTest, EveryFailureShowsTheFailureAndARestartThatLoadsAgai
     }
 }
 
+TEST_F(StartLoadingPageTest, TheBackKeyDoesNotCloseThePage) {
+    loader.Load();
+    loader.OnLoadEnd().Raise(LoadResult::ConnectionError);
+    page->OnEscape();
+    Pump(20);
+    EXPECT_EQ(stack.Count(), 1);
+    EXPECT_TRUE(Shown("RestartButton"));
+}
+
 TEST_F(StartLoadingPageTest, ADisposedPageIsNoLongerCalledByTheLoader) {
     stack.RemoveFromStack(0, stack.Count());
     Pump(20);
