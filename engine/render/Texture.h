@@ -12,6 +12,11 @@ namespace engine {
 class Texture {
 public:
     Texture(int width, int height, std::vector<std::uint8_t> rgbaPixels, std::string name = {});
+    // The renderer caches uploads by Id, so two textures must never share one: no copies.
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    Texture(Texture&&) = default;
+    Texture& operator=(Texture&&) = default;
 
     static std::shared_ptr<Texture> Create(int width, int height, std::vector<std::uint8_t> rgba,
                                            std::string name = {});
