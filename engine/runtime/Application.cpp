@@ -147,6 +147,17 @@ void Application::RequestScreenshot(std::filesystem::path file) {
     _dueScreenshots.push_back(std::move(file));
 }
 
+std::filesystem::path Application::NextWindowScreenshot() {
+    // Numbered past what earlier runs saved, so no screenshot is ever overwritten.
+    const std::filesystem::path folder = Paths::PersistentDataPath() / "screenshots";
+    std::filesystem::path file;
+    std::error_code error;
+    do {
+        file = folder / ("screenshot-" + std::to_string(++_windowScreenshots) + ".png");
+    } while (std::filesystem::exists(file, error));
+    return file;
+}
+
 void Application::TakeDueScreenshots() {
     for (const auto& file : _dueScreenshots) {
         try {
@@ -194,9 +205,7 @@ void Application::PollWindowEvents() {
                 if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
                     down ? Input::PressKey(Key::Back) : Input::ReleaseKey(Key::Back);
                 } else if (code == SDLK_F12 && down && !event.key.repeat) {
-                    RequestScreenshot(
-                        Paths::PersistentDataPath() / "screenshots" /
-                        ("screenshot-" + std::to_string(++_windowScreenshots) + ".png"));
+                    RequestScreenshot(NextWindowScreenshot());
                 }
                 break;
             }

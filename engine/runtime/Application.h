@@ -50,6 +50,7 @@ private:
     void PollWindowEvents();
     void StepFrame(float unscaledDelta);
     void TakeDueScreenshots();
+    std::filesystem::path NextWindowScreenshot();
     bool ShouldStop() const;
 
     ApplicationOptions _options;
