@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "app/AppOptions.h"
 #include "app/AppScene.h"
 #include "engine/demo/DemoScene.h"
 #include "engine/demo/WidgetGallery.h"
@@ -31,13 +32,14 @@ const std::map<std::string, SceneBuilder>& Scenes() {
 int main(int argc, char** argv) {
     engine::ApplicationOptions options;
     try {
-        options = engine::ApplicationOptions::Parse(argc, argv);
+        options = engine::ApplicationOptions::Parse(argc, argv, catalogue::AppExtraOptions());
     } catch (const engine::OptionsError& error) {
         std::cerr << "error: " << error.what() << "\n";
         return 2;
     }
     if (options.showHelp) {
-        std::cout << engine::ApplicationOptions::Usage(argv[0]) << "Scenes:";
+        std::cout << engine::ApplicationOptions::Usage(argv[0], catalogue::AppExtraOptions())
+                  << "Scenes:";
         for (const auto& [name, builder] : Scenes()) {
             std::cout << " " << name;
         }

@@ -1,5 +1,6 @@
 #include "engine/runtime/ApplicationOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/platform/Screen.h"
@@ -43,7 +44,13 @@ float PositiveFloat(const std::string& option, const std::string& text) {
 }
 }  // namespace
 
-ApplicationOptions ApplicationOptions::Parse(const std::vector<std::string>& arguments) {
+const std::string* ApplicationOptions::Extra(const std::string& name) const {
+    const auto found = extraValues.find(name);
+    return found == extraValues.end() ? nullptr : &found->second;
+}
+
+ApplicationOptions ApplicationOptions::Parse(const std::vector<std::string>& arguments,
+                                             const std::vector<ExtraOption>& extras) {
     ApplicationOptions options;
     ArgumentReader reader(arguments);
     while (reader.HasMore()) {
@@ -80,6 +87,9 @@ ApplicationOptions ApplicationOptions::Parse(const std::vector<std::string>& arg
             options.renderScale = PositiveFloat(option, reader.ValueOf(option));
         } else if (option == "--help" || option == "-h") {
             options.showHelp = true;
+        } else if (std::any_of(extras.begin(), extras.end(),
+                               [&](const ExtraOption& extra) { return extra.name == option; })) {
+            options.extraValues[option] = reader.ValueOf(option);
         } else {
             throw OptionsError("unknown option '" + option + "' (see --help)");
         }
@@ -87,15 +97,23 @@ ApplicationOptions ApplicationOptions::Parse(const std::vector<std::string>& arg
     return options;
 }
 
-ApplicationOptions ApplicationOptions::Parse(int argc, char** argv) {
+ApplicationOptions ApplicationOptions::Parse(int argc, char** argv,
+                                             const std::vector<ExtraOption>& extras) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         arguments.emplace_back(argv[i]);
     }
-    return Parse(arguments);
+    return Parse(arguments, extras);
 }
 
-std::string ApplicationOptions::Usage(const std::string& programName) {
+std::string ApplicationOptions::Usage(const std::string& programName,
+                                      const std::vector<ExtraOption>& extras) {
+    std::string extraLines;
+    for (const ExtraOption& extra : extras) {
+        std::string head = "  " + extra.name + " " + extra.valueName;
+        head.resize(std::max<std::size_t>(head.size() + 1, 25), ' ');
+        extraLines += head + extra.help + "\n";
+    }
     return "Usage: " + programName +
            " [options]\n"
            "  --headless             render offscreen with a fixed 60 Hz clock, no window\n"
@@ -111,7 +129,8 @@ std::string ApplicationOptions::Usage(const std::string& programName) {
            "  --language CODE        device language, e.g. en or id (default from the "
            "environment)\n"
            "  --scene NAME           which scene to start (see the app's list)\n"
-           "  --render-scale S       headless output pixels per UI pixel (default 0.5)\n"
+           "  --render-scale S       headless output pixels per UI pixel (default 0.5)\n" +
+           extraLines +
            "  --help                 this text\n"
            "In the window: F12 saves a screenshot into the data folder; Escape is the back key.\n";
 }

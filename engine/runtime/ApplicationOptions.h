@@ -2,6 +2,7 @@
 // Command-line options of the app. Parse throws OptionsError with a message naming the option.
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,13 @@ public:
 
 enum class RunMode { Window, Headless };
 
+// An option the program adds on top of the engine's own; it always takes one value.
+struct ExtraOption {
+    std::string name;       // e.g. "--game-dir"
+    std::string valueName;  // e.g. "DIR", for the usage text
+    std::string help;
+};
+
 struct ApplicationOptions {
     RunMode mode = RunMode::Window;
     std::optional<std::filesystem::path> script;
@@ -33,10 +41,18 @@ struct ApplicationOptions {
     std::string scene;
     float renderScale = 0.5f;
     bool showHelp = false;
+    // Values of the program's extra options that were given, by option name.
+    std::map<std::string, std::string> extraValues;
 
-    static ApplicationOptions Parse(const std::vector<std::string>& arguments);
-    static ApplicationOptions Parse(int argc, char** argv);
-    static std::string Usage(const std::string& programName);
+    // The value given for an extra option, or null.
+    const std::string* Extra(const std::string& name) const;
+
+    static ApplicationOptions Parse(const std::vector<std::string>& arguments,
+                                    const std::vector<ExtraOption>& extras = {});
+    static ApplicationOptions Parse(int argc, char** argv,
+                                    const std::vector<ExtraOption>& extras = {});
+    static std::string Usage(const std::string& programName,
+                             const std::vector<ExtraOption>& extras = {});
 };
 
 }  // namespace engine
