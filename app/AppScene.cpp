@@ -13,6 +13,7 @@
 #include "app/views/StartLoadingPageView.h"
 #include "data/AddonPageDataElementsContainer.h"
 #include "data/CatalogueFile.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Sprite.h"
@@ -25,8 +26,10 @@
 #include "pages/AddonsListPageCreator.h"
 #include "pages/AddonsListPagePool.h"
 #include "pages/views/AddonsListPageView.h"
+#include "prefs/InterfaceSounds.h"
 #include "prefs/LanguageSwitcher.h"
 #include "prefs/NowLanguage.h"
+#include "prefs/SoundPlayerOnTap.h"
 
 namespace catalogue {
 namespace {
@@ -94,11 +97,20 @@ void AddLanguageChooser(engine::Scene& scene) {
     }
     switcher->languageTemplate = LanguageButtonTemplate();
 }
+
+// Every touch anywhere taps; making the player also applies the stored mute choice.
+void AddInterfaceSounds(engine::Scene& scene) {
+    auto* sounds = scene.CreateObject("InterfaceSounds").AddComponent<InterfaceSounds>();
+    engine::GameObject& tap = scene.CreateObject("TapSound");
+    tap.AddComponent<engine::AudioSource>();
+    tap.AddComponent<SoundPlayerOnTap>()->sound = sounds->Clip(InterfaceSound::Tap);
+}
 }  // namespace
 
 void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     // Fails here, before any page, when the shipped locale list does not fit the languages.
     NowLanguage::Instance();
+    AddInterfaceSounds(scene);
 
     scene.CreateObject("PagesController").AddComponent<UIPagesController>();
     engine::GameObject& canvases = scene.CreateObject("Canvases");

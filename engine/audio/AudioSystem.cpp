@@ -76,4 +76,8 @@ void AudioSystem::PlayOneShot(const AudioClip& clip, float volumeScale) {
     }
 }
 
+int AudioSystem::PlayingCount() {
+    return _open ? Mix_Playing(-1) : 0;
+}
+
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     // Plays on a free channel at Volume() x volumeScale (clamped to 0..1); dropped when every
     // channel is busy.
     static void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f);
+    // Channels playing now; 0 while silent.
+    static int PlayingCount();
 
 private:
     static inline bool _open = false;

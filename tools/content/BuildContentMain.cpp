@@ -1,5 +1,6 @@
-// Writes the pictures and add-on archives that assets/catalogue.json refers to, then checks that
-// every referenced file exists and that the assets folder stays small. Usage:
+// Writes the pictures and add-on archives that assets/catalogue.json refers to and the interface
+// sounds under assets/sounds, then checks that every referenced file exists and that the assets
+// folder stays small. Usage:
 //   build_content <assets folder> <art direction file>
 // The art direction file maps add-on ids to palette moods; ids it does not name get a mood
 // chosen from their id.
@@ -17,6 +18,7 @@
 #include "engine/render/ImageWriter.h"
 #include "tools/content/AddonArchive.h"
 #include "tools/content/ContentCatalogue.h"
+#include "tools/content/InterfaceSoundArtist.h"
 #include "tools/content/PackIconArtist.h"
 #include "tools/content/Palette.h"
 #include "tools/content/PictureFiles.h"
@@ -139,6 +141,7 @@ int main(int argc, char** argv) {
         for (const auto& entry : entries) {
             Build(assets, entry, moods);
         }
+        content::InterfaceSoundArtist::WriteAll(assets / "sounds");
         Check(assets, entries);
         IMG_Quit();
     } catch (const std::exception& error) {

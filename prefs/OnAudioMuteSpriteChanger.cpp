@@ -1,0 +1,40 @@
+#include "prefs/OnAudioMuteSpriteChanger.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "prefs/AudioMuteChanger.h"
+
+namespace catalogue {
+
+void OnAudioMuteSpriteChanger::ChangeVolume(bool isMute) {
+    if (engine::Image* image = _image.Get()) {
+        image->SetSprite(isMute ? volumeOff : volumeOn);
+    }
+}
+
+void OnAudioMuteSpriteChanger::Awake() {
+    engine::Image* image = GetComponent<engine::Image>();
+    if (image == nullptr) {
+        throw std::logic_error("sound picture on '" + Object().Name() + "' has no image");
+    }
+    _image = image;
+}
+
+void OnAudioMuteSpriteChanger::Start() {
+    AudioMuteChanger& changer = AudioMuteChanger::Instance();
+    ChangeVolume(changer.IsMute());
+    changer.OnVolumeChange.Subscribe(this, &OnAudioMuteSpriteChanger::ChangeVolume);
+    _subscribed = true;
+}
+
+void OnAudioMuteSpriteChanger::OnDestroy() {
+    if (_subscribed) {
+        _subscribed = false;
+        AudioMuteChanger::Instance().OnVolumeChange.Unsubscribe(
+            this, &OnAudioMuteSpriteChanger::ChangeVolume);
+    }
+}
+
+}  // namespace catalogue
