@@ -279,8 +279,8 @@ TEST_F(TapSoundTest, APlayerWithoutAnAudioSourceIsReported) {
 }
 
 TEST_F(TapSoundTest, TheShippedInterfaceSoundsDecodeAndPlay) {
-    for (InterfaceSound sound : {InterfaceSound::Tap, InterfaceSound::Open,
-                                 InterfaceSound::Success}) {
+    for (InterfaceSound sound :
+         {InterfaceSound::Tap, InterfaceSound::Open, InterfaceSound::Success}) {
         const auto clip = sounds().Clip(sound);
         ASSERT_NE(clip, nullptr) << InterfaceSounds::FileName(sound);
         EXPECT_NE(clip->Chunk(), nullptr) << InterfaceSounds::FileName(sound);

@@ -10,8 +10,9 @@ namespace content {
 
 ToneSynth::ToneSynth(int sampleRate, float lengthSeconds)
     : _sampleRate(sampleRate),
-      _samples(static_cast<std::size_t>(std::lround(lengthSeconds * static_cast<float>(sampleRate))),
-               0.0) {}
+      _samples(
+          static_cast<std::size_t>(std::lround(lengthSeconds * static_cast<float>(sampleRate))),
+          0.0) {}
 
 void ToneSynth::AddNote(const Note& note) {
     const double rate = _sampleRate;
@@ -20,10 +21,9 @@ void ToneSynth::AddNote(const Note& note) {
     std::vector<double> phases(note.partials.size(), 0.0);
     for (std::size_t i = first; i < _samples.size(); ++i) {
         const double t = static_cast<double>(i - first) / rate;
-        const double envelope =
-            t < note.attackSeconds
-                ? t / note.attackSeconds
-                : std::exp(-(t - note.attackSeconds) / note.decaySeconds);
+        const double envelope = t < note.attackSeconds
+                                    ? t / note.attackSeconds
+                                    : std::exp(-(t - note.attackSeconds) / note.decaySeconds);
         if (envelope < 1e-4 && t > note.attackSeconds) {
             break;
         }

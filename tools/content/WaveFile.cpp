@@ -37,7 +37,8 @@ std::vector<std::uint8_t> WaveFile::Pcm16Mono(const std::vector<float>& samples,
     Append(bytes, "data");
     AppendLittleEndian(bytes, dataSize, 4);
     for (const float sample : samples) {
-        const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+        const auto value =
+            static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
         AppendLittleEndian(bytes, static_cast<std::uint16_t>(value), 2);
     }
     return bytes;
