@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppScene.h"
+#include "app/PageTypeName.h"
 #include "engine/demo/DemoScene.h"
 #include "engine/demo/WidgetGallery.h"
 #include "engine/runtime/Application.h"
@@ -14,6 +15,7 @@ using SceneBuilder = engine::Application::SceneBuilder;
 
 void BuildApp(engine::Application& app, const catalogue::AppSceneOptions& options) {
     app.AddShutdownCallback(catalogue::ReleasePages);
+    app.AddScriptQuery("page", catalogue::TopPageTypeName);
     catalogue::BuildAppScene(app.GetScene(), options);
 }
 

@@ -35,6 +35,8 @@ namespace {
 constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
 constexpr float LongestWindowFrameSeconds = 0.1f;
 constexpr int DefaultHeadlessFrames = 60;
+constexpr std::size_t LoggedErrorsListed = 20;
+constexpr std::size_t LongestListedError = 400;
 
 std::optional<SystemLanguage> LanguageFromOption(const std::string& text) {
     const SystemLanguage language = DeviceLanguage::FromLocale(text);
@@ -48,13 +50,9 @@ std::optional<SystemLanguage> LanguageFromOption(const std::string& text) {
 Application::Application(ApplicationOptions options) : _options(std::move(options)) {}
 
 Application::~Application() {
-    for (const auto& callback : _shutdownCallbacks) {
-        try {
-            callback();
-        } catch (...) {
-            // Nothing may leave a destructor; the remaining callbacks and the teardown still run.
-            UnhandledExceptions::ReportCurrent();
-        }
+    RunShutdownCallbacks();
+    if (_logListener != 0) {
+        Log::RemoveListener(_logListener);
     }
     _script.reset();
     // Waiting coroutines may belong to scene components; they go first, never resumed.
@@ -141,6 +139,46 @@ void Application::InstallFrameHooks() {
 
 void Application::AddShutdownCallback(std::function<void()> callback) {
     _shutdownCallbacks.push_back(std::move(callback));
+}
+
+void Application::RunShutdownCallbacks() {
+    std::vector<std::function<void()>> callbacks = std::move(_shutdownCallbacks);
+    _shutdownCallbacks.clear();
+    for (const auto& callback : callbacks) {
+        try {
+            callback();
+        } catch (...) {
+            // The remaining callbacks and the teardown still run.
+            UnhandledExceptions::ReportCurrent();
+        }
+    }
+}
+
+void Application::AddScriptQuery(const std::string& name, std::function<std::string()> query) {
+    if (_script) {
+        _script->AddQuery(name, std::move(query));
+    }
+}
+
+int Application::CheckLoggedErrors() {
+    std::vector<std::string> errors;
+    {
+        std::lock_guard lock(_loggedErrorsMutex);
+        errors = _loggedErrors;
+    }
+    if (errors.empty() || _options.mode != RunMode::Headless) {
+        return 0;
+    }
+    std::cerr << "error: the run logged " << errors.size()
+              << (errors.size() == 1 ? " error:\n" : " errors:\n");
+    for (std::size_t i = 0; i < errors.size() && i < LoggedErrorsListed; ++i) {
+        std::cerr << "  " << errors[i].substr(0, LongestListedError)
+                  << (errors[i].size() > LongestListedError ? "…" : "") << "\n";
+    }
+    if (errors.size() > LoggedErrorsListed) {
+        std::cerr << "  … and " << errors.size() - LoggedErrorsListed << " more\n";
+    }
+    return 1;
 }
 
 void Application::RequestScreenshot(std::filesystem::path file) {
@@ -246,6 +284,13 @@ bool Application::ShouldStop() const {
 }
 
 int Application::Run(const SceneBuilder& buildScene) {
+    _logListener = Log::AddListener([this](LogLevel level, const std::string& message) {
+        if (level >= LogLevel::Error) {
+            std::lock_guard lock(_loggedErrorsMutex);
+            _loggedErrors.push_back((level == LogLevel::Error ? "[error] " : "[exception] ") +
+                                    message);
+        }
+    });
     try {
         SetUpPlatform();
         std::optional<Script> script;
@@ -259,9 +304,13 @@ int Application::Run(const SceneBuilder& buildScene) {
         if (script) {
             _script = std::make_unique<ScriptPlayer>(
                 std::move(*script), static_cast<float>(_options.screenHeight),
-                [this](const std::filesystem::path& file) { _renderer->SaveScreenshot(file); });
+                [this](const std::filesystem::path& file) { _renderer->SaveScreenshot(file); },
+                _scene.get());
         }
         buildScene(*this);
+        if (_script) {
+            _script->CheckQueries();
+        }
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << "\n";
         if (_options.mode == RunMode::Window && _renderer) {
@@ -284,14 +333,20 @@ int Application::Run(const SceneBuilder& buildScene) {
         }
         try {
             StepFrame(delta);
+        } catch (const ScriptFailure& failure) {
+            std::cerr << failure.what() << "\n";
+            CheckLoggedErrors();
+            return 1;
         } catch (const std::exception& error) {
             // A screenshot the run was asked for cannot be written.
             std::cerr << "error: " << error.what() << "\n";
+            CheckLoggedErrors();
             return 1;
         }
     }
     Prefs::Instance().SaveIfChanged();
-    return 0;
+    RunShutdownCallbacks();
+    return CheckLoggedErrors();
 }
 
 }  // namespace engine

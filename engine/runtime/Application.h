@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
@@ -28,7 +31,9 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Returns the process exit code: 0 after a normal end, 1 after a failure it has reported.
+    // Returns the process exit code: 0 after a normal end, 1 after a failure it has reported. A
+    // headless run also fails when an error or an unhandled exception was logged while it ran
+    // (the message lists them), so a page that throws inside a hook fails its scripted test.
     int Run(const SceneBuilder& buildScene);
 
     Scene& GetScene() { return *_scene; }
@@ -40,6 +45,9 @@ public:
     void RequestScreenshot(std::filesystem::path file);
     // Runs when the run ends, before the scene is torn down, in the order added.
     void AddShutdownCallback(std::function<void()> callback);
+    // Lets a playing script `expect name VALUE` against what `query` reports (ignored without a
+    // script). For the scene builder.
+    void AddScriptQuery(const std::string& name, std::function<std::string()> query);
     // Colour behind every canvas.
     void SetClearColor(Color color) { _clearColor = color; }
 
@@ -52,6 +60,9 @@ private:
     void TakeDueScreenshots();
     std::filesystem::path NextWindowScreenshot();
     bool ShouldStop() const;
+    void RunShutdownCallbacks();
+    // 0, or 1 after telling what errors a headless run logged.
+    int CheckLoggedErrors();
 
     ApplicationOptions _options;
     std::unique_ptr<FontLibrary> _fonts;
@@ -62,6 +73,10 @@ private:
     std::vector<std::filesystem::path> _dueScreenshots;
     std::vector<std::function<void()>> _shutdownCallbacks;
     DrawList _drawList;
+    // Errors and exceptions logged during the run, from any thread.
+    std::mutex _loggedErrorsMutex;
+    std::vector<std::string> _loggedErrors;
+    int _logListener = 0;
     Color _clearColor = Color::FromRgb(0xF2F3F7);
     int _framesRun = 0;
     int _windowScreenshots = 0;

@@ -117,8 +117,8 @@ std::string ApplicationOptions::Usage(const std::string& programName,
     return "Usage: " + programName +
            " [options]\n"
            "  --headless             render offscreen with a fixed 60 Hz clock, no window\n"
-           "  --script FILE          play scripted input (wait, tap, drag, back, screenshot, "
-           "quit)\n"
+           "  --script FILE          play a script of input steps and expectations (wait, tap, "
+           "drag, expect, back, key, screenshot, quit)\n"
            "  --screenshot FILE      write a PNG of the last frame (headless)\n"
            "  --frames N             stop a headless run after N frames (default 60 without a "
            "script)\n"

@@ -1,7 +1,7 @@
 #pragma once
 // The steps of a scripted headless run, as read from a script file. Coordinates are UI pixels of
 // the design screen measured like a screenshot: x from the left edge, y from the TOP edge (the
-// player flips y into the engine's y-up space).
+// player flips y into the engine's y-up space). Objects are addressed by ScriptObjectPath.
 
 #include <cstddef>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/runtime/ScriptObjectPath.h"
 
 namespace engine {
 
@@ -36,6 +37,40 @@ struct DragStep {
     bool operator==(const DragStep&) const = default;
 };
 
+// Taps an object at its centre; the run fails unless it is visible and takes the touch.
+struct TapObjectStep {
+    ScriptObjectPath path;
+    bool operator==(const TapObjectStep&) const = default;
+};
+
+// Waits until an object is visible; the run fails when `seconds` pass first.
+struct WaitVisibleStep {
+    static constexpr double DefaultSeconds = 5.0;
+    ScriptObjectPath path;
+    double seconds = DefaultSeconds;
+    bool operator==(const WaitVisibleStep&) const = default;
+};
+
+struct ExpectVisibleStep {
+    ScriptObjectPath path;
+    bool visible = true;
+    bool operator==(const ExpectVisibleStep&) const = default;
+};
+
+// The label's text exactly as it is shown, in the current language.
+struct ExpectTextStep {
+    ScriptObjectPath path;
+    std::string text;
+    bool operator==(const ExpectTextStep&) const = default;
+};
+
+// A value the program reports under a name (see ScriptPlayer::AddQuery), e.g. the top page.
+struct ExpectQueryStep {
+    std::string query;
+    std::string value;
+    bool operator==(const ExpectQueryStep&) const = default;
+};
+
 struct BackStep {
     bool operator==(const BackStep&) const = default;
 };
@@ -55,8 +90,9 @@ struct QuitStep {
     bool operator==(const QuitStep&) const = default;
 };
 
-using ScriptStep = std::variant<WaitFramesStep, WaitSecondsStep, TapStep, DragStep, BackStep,
-                                ScreenshotStep, KeyStep, QuitStep>;
+using ScriptStep = std::variant<WaitFramesStep, WaitSecondsStep, TapStep, DragStep, TapObjectStep,
+                                WaitVisibleStep, ExpectVisibleStep, ExpectTextStep, ExpectQueryStep,
+                                BackStep, ScreenshotStep, KeyStep, QuitStep>;
 
 struct Script {
     std::string sourceName;

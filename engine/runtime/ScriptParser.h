@@ -1,11 +1,16 @@
 #pragma once
 // Reads scripts of the headless runner: one step per line, words separated by spaces or tabs,
-// blank lines ignored, a word starting with '#' begins a comment to the end of the line.
+// blank lines ignored, a word starting with '#' begins a comment to the end of the line. A word
+// holding spaces is written in double quotes ("Try again"; \" and \\ inside stand for " and \).
 //
-//   wait frames N | wait seconds S | tap X Y | drag X1 Y1 X2 Y2 [SECONDS] | back
-//   screenshot FILE | key NAME | quit
+//   wait frames N | wait seconds S | wait visible PATH [S]
+//   tap X Y | tap PATH | drag X1 Y1 X2 Y2 [SECONDS] | back | key NAME
+//   expect visible PATH | expect hidden PATH | expect text PATH TEXT | expect QUERY VALUE
+//   screenshot FILE | quit
 //
-// Numbers are decimal; counts, durations and coordinates must not be negative.
+// PATH is a ScriptObjectPath. Numbers are decimal and bounded: counts, durations and coordinates
+// must not be negative, durations are at most LongestSeconds, frame counts at most MostFrames and
+// coordinates at most LargestCoordinate, so that no script can wait for ever.
 
 #include <filesystem>
 #include <stdexcept>
@@ -25,10 +30,17 @@ public:
 
 class ScriptParser {
 public:
+    static constexpr double LongestSeconds = 600.0;
+    static constexpr int MostFrames = 36000;
+    static constexpr double LargestCoordinate = 100000.0;
+
     // Throws ScriptError at the first bad line.
     static Script Parse(std::string_view text, const std::string& sourceName);
     // The file's path is the source name. Throws ScriptError also when the file cannot be read.
     static Script ParseFile(const std::filesystem::path& path);
+
+    // `value` as it may appear in a message: cut after a few dozen characters.
+    static std::string Shown(std::string_view value);
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/runtime/ScriptParser.h"
+#include "engine/runtime/ScriptObjectInspector.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -30,17 +32,139 @@ std::optional<Key> KeyNamed(const std::string& name) {
         return Key::Down;
     return std::nullopt;
 }
+
+std::string Shown(const ScriptObjectPath& path) {
+    return ScriptParser::Shown(path.Text());
+}
+
+std::string InQuotes(const std::string& text) {
+    return "\"" + ScriptParser::Shown(text) + "\"";
+}
+
+std::string SecondsText(double seconds) {
+    std::string text = std::to_string(seconds);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text + " s";
+}
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(Script script, float screenHeight, ScreenshotTaker takeScreenshot)
+ScriptPlayer::ScriptPlayer(Script script, float screenHeight, ScreenshotTaker takeScreenshot,
+                           const Scene* scene)
     : _script(std::move(script)),
       _screenHeight(screenHeight),
-      _takeScreenshot(std::move(takeScreenshot)) {
+      _takeScreenshot(std::move(takeScreenshot)),
+      _scene(scene) {
     for (std::size_t i = 0; i < _script.steps.size(); ++i) {
         if (const auto* key = std::get_if<KeyStep>(&_script.steps[i]);
             key && !KeyNamed(key->name)) {
             throw ScriptError(_script.Location(i) + ": unknown key '" + key->name + "'");
         }
+    }
+}
+
+void ScriptPlayer::AddQuery(const std::string& name, Query query) {
+    _queries[name] = std::move(query);
+}
+
+void ScriptPlayer::CheckQueries() const {
+    for (std::size_t i = 0; i < _script.steps.size(); ++i) {
+        const auto* step = std::get_if<ExpectQueryStep>(&_script.steps[i]);
+        if (!step || _queries.contains(step->query)) {
+            continue;
+        }
+        std::string known;
+        for (const auto& [name, query] : _queries) {
+            known += ", " + name;
+        }
+        throw ScriptError(_script.Location(i) + ": nothing to expect called '" +
+                          ScriptParser::Shown(step->query) + "' (expect visible, hidden, text" +
+                          known + ")");
+    }
+}
+
+void ScriptPlayer::Fail(const std::string& expected, const std::string& found) const {
+    throw ScriptFailure(_script.Location(_index) + ": expected " + expected + ", found " + found);
+}
+
+GameObject& ScriptPlayer::Find(const ScriptObjectPath& path, const std::string& expected) const {
+    if (!_scene) {
+        Fail(expected, "no scene to look in");
+    }
+    std::string problem;
+    GameObject* object = path.Find(*_scene, &problem);
+    if (!object) {
+        Fail(expected, problem);
+    }
+    return *object;
+}
+
+bool ScriptPlayer::RunTapObject(const TapObjectStep& step) {
+    if (_framesInStep == 0) {
+        const std::string expected = Shown(step.path) + " visible and taking touches";
+        GameObject& object = Find(step.path, expected);
+        std::string whyHidden;
+        const std::optional<Rect> part = ScriptObjectInspector::VisiblePart(object, &whyHidden);
+        if (!part) {
+            Fail(expected, whyHidden);
+        }
+        _tapPoint = part->Center();
+        if (auto why = ScriptObjectInspector::WhyNotTouchable(object, _tapPoint)) {
+            Fail(expected, *why);
+        }
+        Input::PressPointer(_tapPoint);
+        return true;
+    }
+    if (_framesInStep == 1) {
+        Input::ReleasePointer(_tapPoint);
+        return true;
+    }
+    NextStep();
+    return false;
+}
+
+bool ScriptPlayer::RunWaitVisible(const WaitVisibleStep& step) {
+    const std::string expected = Shown(step.path) + " visible within " + SecondsText(step.seconds);
+    std::string problem;
+    GameObject* object = _scene ? step.path.Find(*_scene, &problem) : nullptr;
+    if (object && ScriptObjectInspector::VisiblePart(*object, &problem)) {
+        NextStep();
+        return false;
+    }
+    if (_secondsInStep >= step.seconds) {
+        Fail(expected, _scene ? problem : "no scene to look in");
+    }
+    return true;
+}
+
+void ScriptPlayer::RunExpectVisible(const ExpectVisibleStep& step) const {
+    const std::string expected = Shown(step.path) + (step.visible ? " visible" : " hidden");
+    GameObject& object = Find(step.path, expected);
+    std::string whyHidden;
+    const bool visible = ScriptObjectInspector::VisiblePart(object, &whyHidden).has_value();
+    if (visible != step.visible) {
+        Fail(expected, visible ? "it visible" : whyHidden);
+    }
+}
+
+void ScriptPlayer::RunExpectText(const ExpectTextStep& step) const {
+    const std::string expected = Shown(step.path) + " to read " + InQuotes(step.text);
+    GameObject& object = Find(step.path, expected);
+    const Text* label = object.GetComponent<Text>();
+    if (!label) {
+        Fail(expected, "no label on it");
+    }
+    if (label->GetText() != step.text) {
+        Fail(expected, InQuotes(label->GetText()));
+    }
+}
+
+void ScriptPlayer::RunExpectQuery(const ExpectQueryStep& step) const {
+    const std::string value = _queries.at(step.query)();
+    if (value != step.value) {
+        Fail(ScriptParser::Shown(step.query) + " " + InQuotes(step.value), InQuotes(value));
     }
 }
 
@@ -97,6 +221,26 @@ void ScriptPlayer::BeginFrame(float unscaledDeltaSeconds) {
                         consumesFrame = false;
                         NextStep();
                     }
+                },
+                [&](const TapObjectStep& step) { consumesFrame = RunTapObject(step); },
+                [&](const WaitVisibleStep& step) { consumesFrame = RunWaitVisible(step); },
+                [&](const ExpectVisibleStep& step) {
+                    RunExpectVisible(step);
+                    consumesFrame = false;
+                    NextStep();
+                },
+                [&](const ExpectTextStep& step) {
+                    RunExpectText(step);
+                    consumesFrame = false;
+                    NextStep();
+                },
+                [&](const ExpectQueryStep& step) {
+                    if (!_queries.contains(step.query)) {
+                        CheckQueries();
+                    }
+                    RunExpectQuery(step);
+                    consumesFrame = false;
+                    NextStep();
                 },
                 [&](const BackStep&) {
                     if (_framesInStep == 0) {

@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
 
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/Canvas.h"
@@ -79,13 +83,101 @@ TEST_F(HeadlessRunTest, ScriptedRunTakesItsScreenshotsAndQuits) {
 
 TEST_F(HeadlessRunTest, BadScriptStopsTheRunBeforeAnyFrame) {
     const auto script = _folder / "bad.script";
-    std::ofstream(script) << "wait frames 1\ntap 10\n";
+    std::ofstream(script) << "wait frames 1\ntap 10 20 30\n";
     ApplicationOptions options = Options();
     options.script = script;
     Application app(options);
     bool built = false;
     EXPECT_EQ(app.Run([&](Application&) { built = true; }), 1);
     EXPECT_FALSE(built);
+}
+
+// Runs a scripted headless run of the red square; returns the exit code and what it printed.
+struct ScriptedRun {
+    int exitCode = 0;
+    std::string printed;
+};
+
+class ScriptedRunTest : public HeadlessRunTest {
+protected:
+    ScriptedRun Run(const std::string& script, const Application::SceneBuilder& extra = {}) {
+        const auto file = _folder / "run.script";
+        std::ofstream(file) << script;
+        ApplicationOptions options = Options();
+        options.script = file;
+        Application app(options);
+        ::testing::internal::CaptureStderr();
+        const int exitCode = app.Run([&](Application& running) {
+            BuildRedSquare(running);
+            if (extra) {
+                extra(running);
+            }
+        });
+        return {exitCode, ::testing::internal::GetCapturedStderr()};
+    }
+};
+
+TEST_F(ScriptedRunTest, BrokenExpectationFailsWithItsFileAndLine) {
+    const ScriptedRun run =
+        Run("wait frames 1\nexpect visible Root/Square\nexpect hidden Root/Square\nquit\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.printed, (_folder / "run.script").string() +
+                               ":3: expected Root/Square hidden, found it visible\n");
+}
+
+TEST_F(ScriptedRunTest, ProgramQueriesAnswerExpectations) {
+    const auto addQuery = [](Application& app) {
+        app.AddScriptQuery("colour", [] { return std::string("red"); });
+    };
+    EXPECT_EQ(Run("expect colour red\nquit\n", addQuery).exitCode, 0);
+    const ScriptedRun wrong = Run("expect colour blue\nquit\n", addQuery);
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_NE(wrong.printed.find(":1: expected colour \"blue\", found \"red\""), std::string::npos)
+        << wrong.printed;
+    const ScriptedRun unknown = Run("expect size big\nquit\n", addQuery);
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_NE(unknown.printed.find(":1: nothing to expect called 'size'"), std::string::npos)
+        << unknown.printed;
+}
+
+class ThrowsInUpdate : public Component {
+protected:
+    void Update() override {
+        if (++_frames == 2) {
+            throw std::runtime_error("the page broke");
+        }
+    }
+
+private:
+    int _frames = 0;
+};
+
+TEST_F(ScriptedRunTest, RunFailsWhenAHookThrew) {
+    const ScriptedRun run = Run("wait frames 5\nquit\n", [](Application& app) {
+        app.GetScene().CreateObject("Broken").AddComponent<ThrowsInUpdate>();
+    });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.printed.find("error: the run logged 1 error:\n  [exception] the page broke"),
+              std::string::npos)
+        << run.printed;
+}
+
+TEST_F(ScriptedRunTest, RunFailsWhenAnErrorWasLoggedOnAnyThread) {
+    const ScriptedRun run = Run("wait frames 2\nquit\n", [](Application&) {
+        std::thread([] { Log::Error("decoding failed"); }).join();
+        Log::Warning("only a warning");
+    });
+    EXPECT_EQ(run.exitCode, 1);
+    // The warning is not counted.
+    EXPECT_NE(run.printed.find("error: the run logged 1 error:\n  [error] decoding failed\n"),
+              std::string::npos)
+        << run.printed;
+}
+
+TEST_F(ScriptedRunTest, CleanRunSucceeds) {
+    const ScriptedRun run =
+        Run("wait frames 2\nquit\n", [](Application&) { Log::Warning("only a warning"); });
+    EXPECT_EQ(run.exitCode, 0) << run.printed;
 }
 
 }  // namespace

@@ -6,13 +6,19 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
+ScriptObjectPath PathOf(const char* text) {
+    return ScriptObjectPath::Parse(text);
+}
+
 struct GoodCase {
+    const char* name;
     const char* text;
     std::vector<ScriptStep> steps;
 };
@@ -26,19 +32,43 @@ TEST_P(ScriptParserGoodTest, ReadsTheSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     ScriptParser, ScriptParserGoodTest,
-    ::testing::Values(GoodCase{"wait frames 3", {WaitFramesStep{3}}},
-                      GoodCase{"wait frames 0", {WaitFramesStep{0}}},
-                      GoodCase{"wait seconds 1.5", {WaitSecondsStep{1.5}}},
-                      GoodCase{"tap 540 960", {TapStep{{540, 960}}}},
-                      GoodCase{"tap 10.5 0", {TapStep{{10.5f, 0}}}},
-                      GoodCase{"drag 500 1500 500 300", {DragStep{{500, 1500}, {500, 300}, 0.3f}}},
-                      GoodCase{"drag 1 2 3 4 1.25", {DragStep{{1, 2}, {3, 4}, 1.25f}}},
-                      GoodCase{"back", {BackStep{}}},
-                      GoodCase{"screenshot out/list.png", {ScreenshotStep{"out/list.png"}}},
-                      GoodCase{"key escape", {KeyStep{"escape"}}}, GoodCase{"quit", {QuitStep{}}},
-                      GoodCase{"\t tap   1\t2  \r", {TapStep{{1, 2}}}},
-                      GoodCase{"tap 1 2 # the first card", {TapStep{{1, 2}}}},
-                      GoodCase{"# only a comment\n\n   \n", {}}, GoodCase{"", {}}));
+    ::testing::Values(
+        GoodCase{"WaitFrames", "wait frames 3", {WaitFramesStep{3}}},
+        GoodCase{"WaitNoFrames", "wait frames 0", {WaitFramesStep{0}}},
+        GoodCase{"WaitMostFrames", "wait frames 36000", {WaitFramesStep{36000}}},
+        GoodCase{"WaitSeconds", "wait seconds 1.5", {WaitSecondsStep{1.5}}},
+        GoodCase{"WaitLongestSeconds", "wait seconds 600", {WaitSecondsStep{600}}},
+        GoodCase{"WaitVisible", "wait visible A/B", {WaitVisibleStep{PathOf("A/B"), 5.0}}},
+        GoodCase{"WaitVisibleWithLimit",
+                 "wait visible */B[2] 0.5",
+                 {WaitVisibleStep{PathOf("*/B[2]"), 0.5}}},
+        GoodCase{"TapPoint", "tap 540 960", {TapStep{{540, 960}}}},
+        GoodCase{"TapFractionalPoint", "tap 10.5 0", {TapStep{{10.5f, 0}}}},
+        GoodCase{
+            "TapObject", "tap Chooser/Button[1]", {TapObjectStep{PathOf("Chooser/Button[1]")}}},
+        GoodCase{"DragDefaultDuration",
+                 "drag 500 1500 500 300",
+                 {DragStep{{500, 1500}, {500, 300}, 0.3f}}},
+        GoodCase{"DragWithDuration", "drag 1 2 3 4 1.25", {DragStep{{1, 2}, {3, 4}, 1.25f}}},
+        GoodCase{"ExpectVisible", "expect visible A/B", {ExpectVisibleStep{PathOf("A/B"), true}}},
+        GoodCase{"ExpectHidden", "expect hidden A/B", {ExpectVisibleStep{PathOf("A/B"), false}}},
+        GoodCase{"ExpectQuotedText",
+                 R"(expect text A/Label "Try again, \"now\" \\ # not a comment")",
+                 {ExpectTextStep{PathOf("A/Label"), R"(Try again, "now" \ # not a comment)"}}},
+        GoodCase{"ExpectEmptyText",
+                 R"(expect text A/Label "")",
+                 {ExpectTextStep{PathOf("A/Label"), ""}}},
+        GoodCase{"ExpectQuery",
+                 "expect page AddonsListPage",
+                 {ExpectQueryStep{"page", "AddonsListPage"}}},
+        GoodCase{"Back", "back", {BackStep{}}},
+        GoodCase{"Screenshot", "screenshot out/list.png", {ScreenshotStep{"out/list.png"}}},
+        GoodCase{"Key", "key escape", {KeyStep{"escape"}}}, GoodCase{"Quit", "quit", {QuitStep{}}},
+        GoodCase{"TabsAndCarriageReturn", "\t tap   1\t2  \r", {TapStep{{1, 2}}}},
+        GoodCase{"TrailingComment", "tap 1 2 # the first card", {TapStep{{1, 2}}}},
+        GoodCase{"OnlyCommentsAndBlanks", "# only a comment\n\n   \n", {}},
+        GoodCase{"Empty", "", {}}),
+    testsupport::ByName());
 
 TEST(ScriptParserTest, KeepsTheLineOfEveryStep) {
     Script script = ScriptParser::Parse("# start\nwait frames 2\r\n\ntap 5 6\nquit", "flow.txt");
@@ -49,6 +79,7 @@ TEST(ScriptParserTest, KeepsTheLineOfEveryStep) {
 }
 
 struct BadCase {
+    const char* name;
     const char* text;
     const char* message;
 };
@@ -67,32 +98,94 @@ TEST_P(ScriptParserBadTest, NamesTheLineAndTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     ScriptParser, ScriptParserBadTest,
     ::testing::Values(
-        BadCase{"tapp 1 2",
-                "run.script:1: unknown step 'tapp' (steps are wait, tap, drag, back, screenshot, "
-                "key, quit)"},
-        BadCase{"quit\n\nTap 1 2",
-                "run.script:3: unknown step 'Tap' (steps are wait, tap, drag, "
-                "back, screenshot, key, quit)"},
-        BadCase{"tap 1", "run.script:1: 'tap' takes 2 arguments (X Y), got 1"},
-        BadCase{"tap 1 2 3", "run.script:1: 'tap' takes 2 arguments (X Y), got 3"},
-        BadCase{"drag 1 2 3",
+        BadCase{"UnknownStep", "tapp 1 2",
+                "run.script:1: unknown step 'tapp' (steps are wait, tap, drag, expect, back, key, "
+                "screenshot, quit)"},
+        BadCase{"StepNamesAreCaseSensitive", "quit\n\nTap 1 2",
+                "run.script:3: unknown step 'Tap' (steps are wait, tap, drag, expect, back, key, "
+                "screenshot, quit)"},
+        BadCase{"TapWithoutArguments", "tap",
+                "run.script:1: 'tap' takes 1 or 2 arguments (X Y or PATH), got 0"},
+        BadCase{"TapWithThreeArguments", "tap 1 2 3",
+                "run.script:1: 'tap' takes 1 or 2 arguments (X Y or PATH), got 3"},
+        BadCase{"TapBadPath", "tap A//B",
+                "run.script:1: object path 'A//B': a name between '/' is empty"},
+        BadCase{"DragTooFewArguments", "drag 1 2 3",
                 "run.script:1: 'drag' takes 4 or 5 arguments (X1 Y1 X2 Y2 [SECONDS]), got 3"},
-        BadCase{"back now", "run.script:1: 'back' takes 0 arguments, got 1"},
-        BadCase{"screenshot", "run.script:1: 'screenshot' takes 1 argument (FILE), got 0"},
-        BadCase{"screenshot a b", "run.script:1: 'screenshot' takes 1 argument (FILE), got 2"},
-        BadCase{"key", "run.script:1: 'key' takes 1 argument (NAME), got 0"},
-        BadCase{"wait", "run.script:1: 'wait' takes 'frames N' or 'seconds S'"},
-        BadCase{"wait 5", "run.script:1: 'wait' takes 'frames N' or 'seconds S'"},
-        BadCase{"wait frames", "run.script:1: 'wait' takes 'frames N' or 'seconds S'"},
-        BadCase{"wait frames 1 2", "run.script:1: 'wait' takes 'frames N' or 'seconds S'"},
-        BadCase{"wait frames 1.5", "run.script:1: frame count '1.5' is not a whole number"},
-        BadCase{"wait frames -2", "run.script:1: frame count must not be negative, got -2"},
-        BadCase{"wait seconds -0.5", "run.script:1: S must not be negative, got -0.5"},
-        BadCase{"wait seconds soon", "run.script:1: S 'soon' is not a number"},
-        BadCase{"wait seconds nan", "run.script:1: S 'nan' is not a number"},
-        BadCase{"tap 1x 2", "run.script:1: X '1x' is not a number"},
-        BadCase{"tap 1 -2", "run.script:1: Y must not be negative, got -2"},
-        BadCase{"drag 1 2 3 4 -1", "run.script:1: SECONDS must not be negative, got -1"}));
+        BadCase{"BackWithArgument", "back now", "run.script:1: 'back' takes 0 arguments, got 1"},
+        BadCase{"ScreenshotWithoutFile", "screenshot",
+                "run.script:1: 'screenshot' takes 1 argument (FILE), got 0"},
+        BadCase{"ScreenshotTwoFiles", "screenshot a b",
+                "run.script:1: 'screenshot' takes 1 argument (FILE), got 2"},
+        BadCase{"KeyWithoutName", "key", "run.script:1: 'key' takes 1 argument (NAME), got 0"},
+        BadCase{"WaitAlone", "wait",
+                "run.script:1: 'wait' takes 'frames N', 'seconds S' or 'visible PATH [S]'"},
+        BadCase{"WaitWithoutUnit", "wait 5",
+                "run.script:1: 'wait' takes 'frames N', 'seconds S' or 'visible PATH [S]'"},
+        BadCase{"WaitFramesWithoutCount", "wait frames",
+                "run.script:1: 'wait' takes 'frames N', 'seconds S' or 'visible PATH [S]'"},
+        BadCase{"WaitFramesTwoCounts", "wait frames 1 2",
+                "run.script:1: 'wait' takes 'frames N', 'seconds S' or 'visible PATH [S]'"},
+        BadCase{"WaitVisibleWithoutPath", "wait visible",
+                "run.script:1: 'wait' takes 'frames N', 'seconds S' or 'visible PATH [S]'"},
+        BadCase{"FractionalFrames", "wait frames 1.5",
+                "run.script:1: frame count '1.5' is not a whole number"},
+        BadCase{"NegativeFrames", "wait frames -2",
+                "run.script:1: frame count must not be negative, got -2"},
+        BadCase{"TooManyFrames", "wait frames 2147483647",
+                "run.script:1: frame count must be at most 36000, got 2147483647"},
+        BadCase{"FramesBeyondAnyInteger", "wait frames 99999999999999999999999",
+                "run.script:1: frame count must be at most 36000, got 99999999999999999999999"},
+        BadCase{"NegativeSeconds", "wait seconds -0.5",
+                "run.script:1: S must not be negative, got -0.5"},
+        BadCase{"TooManySeconds", "wait seconds 1e300",
+                "run.script:1: S must be at most 600, got 1e300"},
+        BadCase{"SecondsBeyondDouble", "wait seconds 1e400",
+                "run.script:1: S must be at most 600, got 1e400"},
+        BadCase{"WordForSeconds", "wait seconds soon", "run.script:1: S 'soon' is not a number"},
+        BadCase{"NotANumberSeconds", "wait seconds nan", "run.script:1: S 'nan' is not a number"},
+        BadCase{"WaitVisibleTooLong", "wait visible A 601",
+                "run.script:1: S must be at most 600, got 601"},
+        BadCase{"BadCoordinate", "tap 1x 2", "run.script:1: X '1x' is not a number"},
+        BadCase{"NegativeCoordinate", "tap 1 -2", "run.script:1: Y must not be negative, got -2"},
+        BadCase{"HugeCoordinate", "tap 1 1e7", "run.script:1: Y must be at most 100000, got 1e7"},
+        BadCase{"NegativeDragDuration", "drag 1 2 3 4 -1",
+                "run.script:1: SECONDS must not be negative, got -1"},
+        BadCase{"DragDurationBeyondFloat", "drag 1 1 2 2 1e39",
+                "run.script:1: SECONDS must be at most 600, got 1e39"},
+        BadCase{"ExpectAlone", "expect",
+                "run.script:1: 'expect' takes 'visible PATH', 'hidden PATH', 'text PATH TEXT' or "
+                "'QUERY VALUE'"},
+        BadCase{"ExpectVisibleWithoutPath", "expect visible",
+                "run.script:1: 'expect' takes 2 arguments (visible PATH), got 1"},
+        BadCase{"ExpectTextWithoutText", "expect text A/B",
+                "run.script:1: 'expect' takes 3 arguments (text PATH TEXT), got 2"},
+        BadCase{"ExpectTextUnquotedWords", "expect text A/B Try again",
+                "run.script:1: 'expect' takes 3 arguments (text PATH TEXT), got 4"},
+        BadCase{"UnclosedQuote", "expect text A/B \"Try again",
+                "run.script:1: a quoted word is not closed"},
+        BadCase{"QuoteRunsIntoWord", "expect text A/B \"Try\"again",
+                "run.script:1: a quoted word must end before the next word"}),
+    testsupport::ByName());
+
+TEST(ScriptParserTest, CutsLongValuesInMessages) {
+    const std::string digits(200000, '7');
+    try {
+        ScriptParser::Parse("wait seconds " + digits, "run.script");
+        FAIL() << "no error";
+    } catch (const ScriptError& error) {
+        const std::string message = error.what();
+        EXPECT_LT(message.size(), 200u) << message;
+        EXPECT_NE(message.find("… (200000 bytes)"), std::string::npos) << message;
+    }
+}
+
+TEST(ScriptParserTest, CutsLongValuesBetweenCharacters) {
+    // 119 ASCII bytes, then a three-byte character across the cut.
+    const std::string value = std::string(119, 'a') + "…" + std::string(10, 'b');
+    EXPECT_EQ(ScriptParser::Shown(value), std::string(119, 'a') + "… (132 bytes)");
+    EXPECT_EQ(ScriptParser::Shown("short"), "short");
+}
 
 class ScriptParserFileTest : public ::testing::Test {
 protected:
