@@ -5,11 +5,17 @@
 
 #include "app/CanvasCreator.h"
 #include "app/CanvasPool.h"
+#include "app/DialogueBoxCreator.h"
+#include "app/DialogueBoxPool.h"
+#include "app/MessageBoxCreator.h"
+#include "app/MessageBoxPool.h"
 #include "app/PageStack.h"
 #include "app/PlaceholderStarter.h"
 #include "app/StartLoadingPageCreator.h"
 #include "app/StartLoadingPagePool.h"
 #include "app/UIPagesController.h"
+#include "app/views/DialogueBoxView.h"
+#include "app/views/MessageBoxView.h"
 #include "app/views/StartLoadingPageView.h"
 #include "data/AddonPageDataElementsContainer.h"
 #include "data/CatalogueFile.h"
@@ -120,6 +126,10 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
         scene, "StartLoadingPagePool", *canvasPool, StartLoadingPageViewTemplate());
     AddPagePool<AddonsListPagePool, AddonsListPageCreator>(scene, "AddonsListPagePool", *canvasPool,
                                                            AddonsListPageViewTemplate());
+    AddPagePool<MessageBoxPool, MessageBoxCreator>(scene, "MessageBoxPool", *canvasPool,
+                                                   MessageBoxViewTemplate());
+    AddPagePool<DialogueBoxPool, DialogueBoxCreator>(scene, "DialogueBoxPool", *canvasPool,
+                                                     DialogueBoxViewTemplate());
     AddLanguageChooser(scene);
 
     // A damaged catalogue stops start-up here, with a message naming the entry and the field.
