@@ -4,10 +4,17 @@
 
 #include <vector>
 
+#include "app/AppScene.h"
 #include "engine/runtime/ApplicationOptions.h"
 
 namespace catalogue {
 
+inline constexpr const char* GameDirOption = "--game-dir";
+inline constexpr const char* OpenWithOption = "--open-with";
+
 const std::vector<engine::ExtraOption>& AppExtraOptions();
+
+// The scene options the given extra options ask for.
+AppSceneOptions AppSceneOptionsFrom(const engine::ApplicationOptions& options);
 
 }  // namespace catalogue

@@ -21,6 +21,7 @@
 #include "data/CatalogueFile.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/FileOpener.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenManager.h"
@@ -29,6 +30,8 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
+#include "loading/AddonOpener.h"
+#include "loading/HandOverSettings.h"
 #include "pages/AddonsListPageCreator.h"
 #include "pages/AddonsListPagePool.h"
 #include "pages/views/AddonsListPageView.h"
@@ -111,12 +114,26 @@ void AddInterfaceSounds(engine::Scene& scene) {
     tap.AddComponent<engine::AudioSource>();
     tap.AddComponent<SoundPlayerOnTap>()->sound = sounds->Clip(InterfaceSound::Tap);
 }
+
+void ApplyHandOverSettings(const AppSceneOptions& options) {
+    HandOverSettings::Load(engine::Paths::PackagedAssetsPath() / "settings" /
+                           HandOverSettings::FileName)
+        .Apply();
+    if (options.gameDataFolder) {
+        AddonOpener::SetGameDataFolder(*options.gameDataFolder);
+    }
+    if (options.openWithProgram) {
+        engine::FileOpener::SetProgram(*options.openWithProgram,
+                                       engine::FileOpener::HeadlessRuns::StartProgram);
+    }
+}
 }  // namespace
 
 void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     // Fails here, before any page, when the shipped locale list does not fit the languages.
     NowLanguage::Instance();
     AddInterfaceSounds(scene);
+    ApplyHandOverSettings(options);
 
     scene.CreateObject("PagesController").AddComponent<UIPagesController>();
     engine::GameObject& canvases = scene.CreateObject("Canvases");

@@ -2,6 +2,10 @@
 // Builds the app's start scene in code: the page machinery (canvas pool, page pools with their
 // view templates, back-key watcher), the language holder and chooser, and the starter.
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "loading/LoadResult.h"
 
 namespace engine {
@@ -13,6 +17,9 @@ namespace catalogue {
 struct AppSceneOptions {
     // What the placeholder start loader ends with, to show the failure screen.
     LoadResult startResult = LoadResult::Success;
+    // Override the hand-over settings file; a program given here runs in headless runs too.
+    std::optional<std::filesystem::path> gameDataFolder;
+    std::optional<std::string> openWithProgram;
 };
 
 // Throws std::runtime_error when the packaged settings are damaged (named in the message).

@@ -21,9 +21,16 @@ void BuildApp(engine::Application& app, const catalogue::AppSceneOptions& option
 
 const std::map<std::string, SceneBuilder>& Scenes() {
     static const std::map<std::string, SceneBuilder> scenes = {
-        {"app", [](engine::Application& app) { BuildApp(app, {}); }},
+        {"app",
+         [](engine::Application& app) {
+             BuildApp(app, catalogue::AppSceneOptionsFrom(app.Options()));
+         }},
         {"start-failure",
-         [](engine::Application& app) { BuildApp(app, {LoadResult::ConnectionError}); }},
+         [](engine::Application& app) {
+             catalogue::AppSceneOptions options = catalogue::AppSceneOptionsFrom(app.Options());
+             options.startResult = LoadResult::ConnectionError;
+             BuildApp(app, options);
+         }},
         {"demo", [](engine::Application& app) { engine::BuildDemoScene(app.GetScene()); }},
         {"gallery", [](engine::Application& app) { engine::BuildWidgetGallery(app.GetScene()); }},
     };

@@ -1,0 +1,24 @@
+#include "loading/NativeMessageBox.h"
+
+#include <stdexcept>
+
+#include "loading/NativeMessageBoxWrapper.h"
+#include "prefs/NowLanguage.h"
+
+NativeMessageBox::NativeMessageBox(const std::vector<catalogue::LocalizedString>& localizedTexts)
+    : _localizedTexts(
+          catalogue::LocalizationConverter::Convert(localizedTexts, catalogue::Emphasis::Plain)) {
+    if (!_localizedTexts.contains(engine::SystemLanguage::English)) {
+        throw std::invalid_argument("a system message needs an English text to fall back on");
+    }
+}
+
+const std::string& NativeMessageBox::Text() const {
+    const auto found = _localizedTexts.find(catalogue::NowLanguage::Instance().Language());
+    return found != _localizedTexts.end() ? found->second
+                                          : _localizedTexts.at(engine::SystemLanguage::English);
+}
+
+void NativeMessageBox::Show() const {
+    NativeMessageBoxWrapper::Show(Text());
+}

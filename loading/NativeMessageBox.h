@@ -1,0 +1,22 @@
+#pragma once
+// One message in every language the app speaks, shown in a system message box in the language
+// that is current when it is shown (English when that language has no text). Main thread only.
+
+#include <vector>
+
+#include "data/LocalizationConverter.h"
+#include "prefs/LocalizedString.h"
+
+class NativeMessageBox {
+public:
+    // Throws std::invalid_argument when a language occurs twice or there is no English text to
+    // fall back on.
+    explicit NativeMessageBox(const std::vector<catalogue::LocalizedString>& localizedTexts);
+
+    // The text of the current language, else the English one.
+    const std::string& Text() const;
+    void Show() const;
+
+private:
+    catalogue::LocalizedTexts _localizedTexts;
+};

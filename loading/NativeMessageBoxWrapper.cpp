@@ -1,0 +1,8 @@
+#include "loading/NativeMessageBoxWrapper.h"
+
+#include "engine/platform/NativeMessageBox.h"
+
+void NativeMessageBoxWrapper::Show(const std::string& message) {
+    // The engine's box writes the message to the log as well.
+    engine::NativeMessageBox::Show(Title, message);
+}
