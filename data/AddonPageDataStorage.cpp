@@ -5,6 +5,7 @@
 #include <random>
 #include <utility>
 
+#include "data/AddonPageDataFromServer.h"
 #include "data/AddonPageDataLocal.h"
 
 namespace catalogue {
@@ -27,16 +28,24 @@ AddonPageDataStorage::AddonPageDataStorage() : AddonPageDataStorage(ClockSeed) {
 AddonPageDataStorage::AddonPageDataStorage(SeedSource seedSource)
     : _seedSource(std::move(seedSource)) {}
 
-void AddonPageDataStorage::SetKeys(const std::vector<AddonPageDataElements>& elements) {
+template <class Record, class Entry>
+void AddonPageDataStorage::FillWith(const std::vector<Entry>& entries) {
     std::mt19937_64 random(_seedSource());
     std::uniform_int_distribution<int> kind(0, 1);
     std::vector<std::shared_ptr<AddonPageData>> records;
-    records.reserve(elements.size());
-    for (const AddonPageDataElements& entry : elements) {
-        records.push_back(
-            std::make_shared<AddonPageDataLocal>(entry, static_cast<RewardAdType>(kind(random))));
+    records.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        records.push_back(std::make_shared<Record>(entry, static_cast<RewardAdType>(kind(random))));
     }
     _addonPageData = std::move(records);
+}
+
+void AddonPageDataStorage::SetKeys(const std::vector<AddonPageDataElements>& elements) {
+    FillWith<AddonPageDataLocal>(elements);
+}
+
+void AddonPageDataStorage::SetKeys(const std::vector<AddonPageDataKeys>& keys) {
+    FillWith<AddonPageDataFromServer>(keys);
 }
 
 void AddonPageDataStorage::LoadPreviewInformationForNextAddonPageData() {

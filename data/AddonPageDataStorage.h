@@ -10,6 +10,7 @@
 
 #include "data/AddonPageData.h"
 #include "data/AddonPageDataElements.h"
+#include "data/AddonPageDataKeys.h"
 
 namespace catalogue {
 
@@ -30,6 +31,9 @@ public:
     // Replaces the records with packaged ones, one per entry in the same order, each with
     // InterAd or RewardAd drawn with equal chance. AddonPageDataIndexToStartLoad is kept.
     void SetKeys(const std::vector<AddonPageDataElements>& elements);
+    // The same with remote records, one per entry of the bucket's object list; nothing is
+    // downloaded until the list asks for the records.
+    void SetKeys(const std::vector<AddonPageDataKeys>& keys);
 
     // Asks the next (at most) five records for their preview information, in ascending order, and
     // moves AddonPageDataIndexToStartLoad past them; once every record was asked, does nothing.
@@ -49,6 +53,9 @@ public:
 
 private:
     static constexpr int _countOfAddonPageDataToLoadPerTime = 5;
+
+    template <class Record, class Entry>
+    void FillWith(const std::vector<Entry>& entries);
 
     SeedSource _seedSource;
     int _addonPageDataIndexToStartLoad = 0;

@@ -1,0 +1,94 @@
+#include "data/BucketObjectsLoader.h"
+
+#include <utility>
+
+#include "data/BucketData.h"
+#include "data/ListShuffle.h"
+#include "data/ObjectsList.h"
+#include "engine/core/Awaiters.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Analytics.h"
+
+namespace catalogue {
+namespace {
+
+DownloadSettings ObjectsListSettings() {
+    DownloadSettings settings;
+    settings.sizeLimit = BucketData::ObjectsListSizeLimit;
+    return settings;
+}
+
+void LogSkipped(const std::string& file, const ObjectsList& list) {
+    for (const std::string& reason : list.SkippedReasons) {
+        engine::Log::Warning(file + ": " + reason + "; record left out");
+    }
+    if (list.SkippedCount > list.SkippedReasons.size()) {
+        engine::Log::Warning(file + ": " +
+                             std::to_string(list.SkippedCount - list.SkippedReasons.size()) +
+                             " more records left out");
+    }
+}
+
+}  // namespace
+
+BucketObjectsLoader::BucketObjectsLoader(LoaderInFile::Place place)
+    : _fileLoader(BucketObjectsKey, ObjectsListSettings(), std::move(place)) {
+    _fileLoader.OnProgressUpdate().Subscribe(this, &BucketObjectsLoader::ForwardProgress);
+}
+
+std::vector<AddonPageDataKeys> BucketObjectsLoader::ConvertToAddonPageDataKeys(
+    const std::string& keysInJson) {
+    ObjectsList list = ObjectsList::Parse(keysInJson);
+    LogSkipped(BucketObjectsKey, list);
+    return std::move(list.Records);
+}
+
+engine::Task<LoadResult> BucketObjectsLoader::Load() {
+    _onLoadingStart.Raise();
+    LoadResult result = LoadResult::InProgress;
+    if (!_isParsing) {
+        result = co_await _fileLoader.Load();
+    }
+    if (result == LoadResult::Success) {
+        result = co_await ParseDownloadedList();
+    }
+    if (result == LoadResult::Success) {
+        _onSuccessLoadEnd.Raise();
+    }
+    _onLoadEnd.Raise(result);
+    co_return result;
+}
+
+engine::Task<LoadResult> BucketObjectsLoader::ParseDownloadedList() {
+    const std::filesystem::path file = *_fileLoader.PathToLoadedFile();
+    // A named local, not a temporary inside the co_await: GCC 12 destroys a capturing lambda
+    // temporary of a co_await expression twice.
+    auto parse = [file] {
+        ObjectsList list = ObjectsList::Read(file, BucketData::ObjectsListSizeLimit);
+        ListShuffle::Shuffle(list.Records);
+        return list;
+    };
+    _isParsing = true;
+    std::optional<ObjectsList> list;
+    std::string failure;
+    try {
+        list = co_await engine::RunOnWorker(std::move(parse));
+    } catch (const std::exception& error) {
+        // ObjectsListError for a damaged list; anything else must not leave the loader parsing.
+        failure = error.what();
+    }
+    _isParsing = false;
+    if (!list) {
+        engine::Log::Error(failure + "; the cached copy is removed, a restart fetches it again");
+        engine::Analytics::Instance().RecordError(failure);
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        co_return LoadResult::UnknownError;
+    }
+    LogSkipped(file.string(), *list);
+    engine::Log::Info(file.string() + ": " + std::to_string(list->Records.size()) + " add-ons");
+    BucketObjects = std::move(list->Records);
+    co_return LoadResult::Success;
+}
+
+}  // namespace catalogue

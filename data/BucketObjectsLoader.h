@@ -1,0 +1,60 @@
+#pragma once
+// Fetches the bucket's object list ("objectsList.txt") into the cache folder and parses and
+// shuffles it on a worker thread: the records for AddonPageDataStorage::SetKeys. Unlike the file
+// loaders, every Load is a new run with its own OnLoadingStart and OnLoadEnd, and a second
+// success parses the (then cached) list again. A Load while one runs ends at once with
+// InProgress. A damaged list is logged and reported with what is wrong, the cached copy is
+// removed so that a restart fetches it again, and the load ends with UnknownError. Main thread
+// only.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/AddonPageDataKeys.h"
+#include "engine/core/Event.h"
+#include "engine/core/Lifetime.h"
+#include "loading/ILoader.h"
+#include "loading/LoaderInFile.h"
+
+namespace catalogue {
+
+class BucketObjectsLoader final : public ILoader, public engine::Lifetime {
+public:
+    static constexpr const char* BucketObjectsKey = "objectsList.txt";
+
+    // `place` is for tests; by default the bucket's address and the cache folder.
+    explicit BucketObjectsLoader(LoaderInFile::Place place = {});
+
+    engine::Event<>& OnLoadingStart() override { return _onLoadingStart; }
+    engine::Event<int>& OnProgressUpdate() override { return _onProgressUpdate; }
+    engine::Event<LoadResult>& OnLoadEnd() override { return _onLoadEnd; }
+    engine::Event<>& OnSuccessLoadEnd() override { return _onSuccessLoadEnd; }
+
+    // Downloading or parsing.
+    bool IsLoading() const override { return _fileLoader.IsLoading() || _isParsing; }
+    bool IsLoaded() const override { return BucketObjects.has_value(); }
+
+    engine::Task<LoadResult> Load() override;
+    void Cancel() override { _fileLoader.Cancel(); }
+
+    // The records of the list, every one usable; throws ObjectsListError for a damaged list.
+    // Records left out are logged with their reasons.
+    static std::vector<AddonPageDataKeys> ConvertToAddonPageDataKeys(const std::string& keysInJson);
+
+    // The parsed and shuffled list; none until the first success.
+    std::optional<std::vector<AddonPageDataKeys>> BucketObjects;
+
+private:
+    void ForwardProgress(int percent) { _onProgressUpdate.Raise(percent); }
+    engine::Task<LoadResult> ParseDownloadedList();
+
+    LoaderInFile _fileLoader;
+    bool _isParsing = false;
+    engine::Event<> _onLoadingStart;
+    engine::Event<int> _onProgressUpdate;
+    engine::Event<LoadResult> _onLoadEnd;
+    engine::Event<> _onSuccessLoadEnd;
+};
+
+}  // namespace catalogue

@@ -1,0 +1,36 @@
+#pragma once
+// The bucket's object list ("objectsList.txt"): UTF-8 (a byte-order mark is allowed) holding a JSON
+// array with one object of keys per add-on. Member names are matched without regard to letter
+// case, unknown members are ignored, a null member counts as absent. A record is left out, with
+// its reason kept, when it is not an object, a member has the wrong type, a key is missing or
+// refused (see ObjectKey), or it names more than MaxImageKeys pictures; a missing ImageKeys is an
+// empty gallery. Parsing is built for speed (simdjson): 100 000 records take some tens of
+// milliseconds. Any thread.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/AddonPageDataKeys.h"
+
+namespace catalogue {
+
+struct ObjectsList {
+    static constexpr std::size_t MaxImageKeys = 100;
+    // Reasons kept for the first records left out; SkippedCount counts them all.
+    static constexpr std::size_t MaxReasonsKept = 20;
+
+    std::vector<AddonPageDataKeys> Records;
+    std::size_t SkippedCount = 0;
+    // e.g. `record 3: key "../x" of AddonKey refused: has a ".." part` (records count from 0).
+    std::vector<std::string> SkippedReasons;
+
+    // Throws ObjectsListError for text that is not JSON (invalid UTF-8 included) or not an array.
+    static ObjectsList Parse(std::string_view text);
+    // Reads and parses a file of at most sizeLimit bytes; the error names the file.
+    static ObjectsList Read(const std::filesystem::path& file, std::uint64_t sizeLimit);
+};
+
+}  // namespace catalogue

@@ -1,0 +1,92 @@
+#pragma once
+// One HTTP GET of an address into a file, run by libcurl on a worker thread of its own. The body
+// is streamed into a temporary file beside the target, which replaces the target only once the
+// body is whole, so a failed or cancelled transfer leaves an older copy as it was. The body is
+// read only for a 200 answer: when a copy exists, its time is sent as If-Modified-Since, and a 304
+// answer or a Last-Modified that is not later than the copy's time keeps the copy without reading
+// the body. A written file takes the server's Last-Modified as its time, so the next request can
+// ask for changes since exactly that moment. Only http and https, also for redirects; TLS peers
+// are verified.
+// Construction, Start, Result and the destructor belong to one (the main) thread; Cancel,
+// IsFinished and Percent may be called from any thread.
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cstdint>
+#include <ctime>
+#include <exception>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "loading/DownloadSettings.h"
+#include "loading/FileInFolder.h"
+#include "loading/NoFollowFolder.h"
+
+class HttpDownload {
+public:
+    HttpDownload(std::string url, FileInFolder target, DownloadSettings settings);
+    HttpDownload(const HttpDownload&) = delete;
+    HttpDownload& operator=(const HttpDownload&) = delete;
+    // Cancels a running transfer and waits for the worker to stop.
+    ~HttpDownload();
+
+    // Starts the worker; call once.
+    void Start();
+    // Stops a running transfer at once; Result then throws engine::OperationCancelled, unless the
+    // file had already been put in place.
+    void Cancel();
+
+    bool IsFinished() const { return _finished.load(std::memory_order_acquire); }
+    // Bytes written × 100 / announced length, truncated, while a body of announced length is
+    // written or after it was; none otherwise.
+    std::optional<int> Percent() const;
+
+    // Once finished: 200 when the file was written or the copy on disk is current, else the
+    // status of the answer (the file untouched). Throws what ended the transfer:
+    // engine::OperationCancelled, HttpRequestError, ObjectTooLargeError, or
+    // std::filesystem::filesystem_error for the file system.
+    int Result() const;
+
+private:
+    void Run();
+    int Transfer();
+    void Configure(CURL* easy, char* errorText);
+    // At the end of the final answer's headers: whether the body is to be read.
+    bool StartBody();
+    bool OnHeaderLine(const char* line, std::size_t size);
+    bool OnBodyData(const char* data, std::size_t size);
+    void CreateTemporary();
+    void PutInPlace(std::time_t lastModified);
+    void DiscardTemporary();
+
+    static std::size_t HeaderCallback(char* data, std::size_t size, std::size_t count, void* self);
+    static std::size_t BodyCallback(char* data, std::size_t size, std::size_t count, void* self);
+
+    const std::string _url;
+    const FileInFolder _target;
+    const DownloadSettings _settings;
+    CURLM* _multi = nullptr;
+    std::thread _worker;
+
+    // Worker-only state.
+    CURL* _easy = nullptr;
+    std::optional<std::time_t> _copyTime;
+    bool _locationSeen = false;
+    bool _decided = false;
+    std::optional<int> _statusWithoutBody;
+    std::exception_ptr _callbackFailure;
+    std::optional<NoFollowFolder> _folder;
+    std::string _temporaryName;
+    int _temporaryFd = -1;
+    std::uint64_t _written = 0;
+
+    std::atomic<bool> _cancelRequested{false};
+    std::atomic<bool> _finished{false};
+    std::atomic<std::int64_t> _announcedLength{-1};
+    std::atomic<std::uint64_t> _bytesWritten{0};
+    // Set by the worker before _finished.
+    int _status = 0;
+    std::exception_ptr _failure;
+};

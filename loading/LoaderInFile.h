@@ -1,0 +1,66 @@
+#pragma once
+// Loads one object of the remote bucket into the cache folder, under its key (a key with "/"
+// makes sub-folders), and turns the HTTP status and every failure into a LoadResult. A key that
+// could lead outside the cache folder is refused (NoAccess, logged) before anything is requested
+// or written. Main thread only.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "engine/core/Event.h"
+#include "engine/core/Lifetime.h"
+#include "loading/FileLoaderByLink.h"
+#include "loading/ILoaderInFile.h"
+
+class LoaderInFile final : public ILoaderInFile, public engine::Lifetime {
+public:
+    // Where the object comes from and goes to. Empty fields take the bucket's address
+    // (catalogue::BucketData::BucketURL) and the cache folder (FolderToSave) at each Load.
+    struct Place {
+        std::string bucketUrl;
+        std::filesystem::path cacheFolder;
+    };
+
+    explicit LoaderInFile(std::string fileKeyInBucket, DownloadSettings settings = {},
+                          Place place = {});
+
+    engine::Event<>& OnLoadingStart() override { return _onLoadingStart; }
+    engine::Event<int>& OnProgressUpdate() override { return _onProgressUpdate; }
+    engine::Event<LoadResult>& OnLoadEnd() override { return _onLoadEnd; }
+    engine::Event<>& OnSuccessLoadEnd() override { return _onSuccessLoadEnd; }
+
+    bool IsLoading() const override { return _loader.IsLoading(); }
+    // The last download is still a file at its path; tested on every read.
+    bool IsLoaded() const override;
+    // Set before OnSuccessLoadEnd of the first success is raised.
+    const std::optional<std::filesystem::path>& PathToLoadedFile() const override {
+        return _pathToLoadedFile;
+    }
+
+    engine::Task<LoadResult> Load() override;
+    void Cancel() override { _loader.Cancel(); }
+
+    const std::string& FileKeyInBucket() const { return _fileKeyInBucket; }
+
+    // 200 is Success; 403, 500, 502 and 520 InternalError; every other status ConnectionError,
+    // and all but 499 are logged and reported as "<status name> <url>".
+    static LoadResult HandleHttpStatusCode(int code, const std::string& urlToFile);
+    // DiskFull for a full disk or quota or a file grown past its limit, InternalError for the
+    // "Win32 IO returned 997" failure; anything else is logged, reported and UnknownError.
+    static LoadResult HandleIOException(const std::system_error& exception);
+
+private:
+    void ForwardProgress(int percent) { _onProgressUpdate.Raise(percent); }
+    engine::Task<LoadResult> Download(std::string url, FileInFolder file);
+
+    FileLoaderByLink _loader;
+    const std::string _fileKeyInBucket;
+    const Place _place;
+    std::optional<std::filesystem::path> _pathToLoadedFile;
+    engine::Event<> _onLoadingStart;
+    engine::Event<int> _onProgressUpdate;
+    engine::Event<LoadResult> _onLoadEnd;
+    engine::Event<> _onSuccessLoadEnd;
+};

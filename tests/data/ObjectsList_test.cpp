@@ -1,0 +1,178 @@
+#include "data/ObjectsList.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/ObjectsListError.h"
+#include "tests/support/Files.h"
+
+namespace catalogue {
+namespace {
+
+const char* const TwoRecords = R"([
+  {"AddonNameFileKey": "names/a.json", "PreviewImageKey": "pictures/a/preview.jpg",
+   "DescriptionKey": "descriptions/a.json", "ImageKeys": ["pictures/a/1.jpg", "pictures/a/2.jpg"],
+   "AddonKey": "addons/a.mcaddon"},
+  {"addonnamefilekey": "names/b.json", "PREVIEWIMAGEKEY": "b.png", "descriptionKey": "b.json",
+   "AddonKey": "b.mcpack", "Comment": {"nested": [1, 2, 3]}, "ImageKeys": null}
+])";
+
+TEST(ObjectsListTest, ReadsMembersWhateverTheirCaseAndIgnoresUnknownOnes) {
+    const ObjectsList list = ObjectsList::Parse(TwoRecords);
+    ASSERT_EQ(list.Records.size(), 2u);
+    EXPECT_EQ(list.SkippedCount, 0u);
+    const AddonPageDataKeys& a = list.Records[0];
+    EXPECT_EQ(a.AddonNameFileKey, "names/a.json");
+    EXPECT_EQ(a.PreviewImageKey, "pictures/a/preview.jpg");
+    EXPECT_EQ(a.DescriptionKey, "descriptions/a.json");
+    EXPECT_EQ(a.ImageKeys, (std::vector<std::string>{"pictures/a/1.jpg", "pictures/a/2.jpg"}));
+    EXPECT_EQ(a.AddonKey, "addons/a.mcaddon");
+    const AddonPageDataKeys& b = list.Records[1];
+    EXPECT_EQ(b.AddonNameFileKey, "names/b.json");
+    EXPECT_EQ(b.PreviewImageKey, "b.png");
+    EXPECT_EQ(b.DescriptionKey, "b.json");
+    EXPECT_TRUE(b.ImageKeys.empty());
+    EXPECT_EQ(b.AddonKey, "b.mcpack");
+}
+
+TEST(ObjectsListTest, AllowsAByteOrderMarkAndAnEmptyList) {
+    EXPECT_EQ(ObjectsList::Parse(std::string("\xEF\xBB\xBF") + TwoRecords).Records.size(), 2u);
+    EXPECT_TRUE(ObjectsList::Parse("[]").Records.empty());
+}
+
+struct SkippedCase {
+    const char* name;
+    const char* record;
+    const char* reason;
+};
+
+class ObjectsListSkips : public ::testing::TestWithParam<SkippedCase> {};
+
+TEST_P(ObjectsListSkips, LeavesTheRecordOutWithItsReasonAndKeepsTheOthers) {
+    const std::string good =
+        R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a"})";
+    const ObjectsList list = ObjectsList::Parse("[" + good + "," + GetParam().record + "]");
+    EXPECT_EQ(list.Records.size(), 1u);
+    EXPECT_EQ(list.SkippedCount, 1u);
+    ASSERT_EQ(list.SkippedReasons.size(), 1u);
+    EXPECT_NE(list.SkippedReasons[0].find(std::string("record 1: ") + GetParam().reason),
+              std::string::npos)
+        << list.SkippedReasons[0];
+}
+
+const SkippedCase SkippedCases[] = {
+    {"NotAnObject", R"("names/x.json")", "not an object"},
+    {"MissingName", R"({"PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a"})",
+     "no AddonNameFileKey"},
+    {"EmptyAddonKey", R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":""})",
+     "no AddonKey"},
+    {"NumberKey", R"({"AddonNameFileKey":5,"PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a"})",
+     "member AddonNameFileKey is not a string"},
+    {"ImageKeysNotArray",
+     R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","ImageKeys":"x"})",
+     "member ImageKeys is not an array"},
+    {"ImageKeyNotString",
+     R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","ImageKeys":[1]})",
+     "an entry of ImageKeys is not a string"},
+    {"ParentPart", R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"../../x"})",
+     R"(key "../../x" of AddonKey refused)"},
+    {"AbsoluteImage",
+     R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","ImageKeys":["/etc/x"]})",
+     R"(key "/etc/x" of ImageKeys refused: absolute)"},
+    {"NulInKey", R"({"AddonNameFileKey":"n\u0000x","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a"})",
+     R"(key "n\x00x" of AddonNameFileKey refused: contains a control character)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ObjectsListSkips, ::testing::ValuesIn(SkippedCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(ObjectsListTest, KeepsTheFirstReasonsAndCountsEveryRecordLeftOut) {
+    std::string text = "[";
+    for (int i = 0; i < 50; ++i) {
+        text += std::string(i == 0 ? "" : ",") + "{}";
+    }
+    const ObjectsList list = ObjectsList::Parse(text + "]");
+    EXPECT_EQ(list.SkippedCount, 50u);
+    EXPECT_EQ(list.SkippedReasons.size(), ObjectsList::MaxReasonsKept);
+}
+
+TEST(ObjectsListTest, LeavesOutARecordWithTooManyPictures) {
+    std::string images;
+    for (std::size_t i = 0; i <= ObjectsList::MaxImageKeys; ++i) {
+        images += std::string(i == 0 ? "" : ",") + "\"p" + std::to_string(i) + "\"";
+    }
+    const ObjectsList list = ObjectsList::Parse(
+        R"([{"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","ImageKeys":[)" +
+        images + "]}]");
+    EXPECT_TRUE(list.Records.empty());
+    EXPECT_EQ(list.SkippedCount, 1u);
+}
+
+// Damaged lists of every kind end in ObjectsListError, never in a crash or a partial list.
+struct DamagedCase {
+    const char* name;
+    std::string text;
+};
+
+class ObjectsListDamaged : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(ObjectsListDamaged, IsRefusedWithAMessage) {
+    try {
+        ObjectsList::Parse(GetParam().text);
+        FAIL() << "parsed";
+    } catch (const ObjectsListError& error) {
+        EXPECT_GT(std::string(error.what()).size(), 10u);
+    }
+}
+
+const DamagedCase DamagedCases[] = {
+    {"EmptyFile", ""},
+    {"OnlyByteOrderMark", "\xEF\xBB\xBF"},
+    {"Whitespace", " \n\t "},
+    {"Truncated", std::string(TwoRecords).substr(0, 120)},
+    {"UnclosedArray", "[{}"},
+    {"TrailingComma", R"([{"AddonKey":"a"},])"},
+    {"TwoDocuments", "[] []"},
+    {"Object", R"({"AddonKey":"a"})"},
+    {"Null", "null"},
+    {"Number", "42"},
+    {"String", R"("objectsList")"},
+    {"Garbage", "\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR"},
+    {"NulBytes", std::string(64, '\0')},
+    {"InvalidUtf8InString", "[\"\xC3\x28\"]"},
+    {"LoneSurrogate", R"(["\uD800"])"},
+    {"BadEscape", R"(["\q"])"},
+    {"DeepNesting", std::string(5000, '[') + std::string(5000, ']')},
+    {"HugeNumber", "[1e999999]"},
+    {"SecondByteOrderMark", "\xEF\xBB\xBF\xEF\xBB\xBF[]"},
+    {"ByteOrderMarkOfUtf16", "\xFF\xFE[\0]\0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ObjectsListDamaged, ::testing::ValuesIn(DamagedCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(ObjectsListTest, ReadNamesTheFileAndRefusesOneAboveTheLimit) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("objects-list-" + std::to_string(::getpid()));
+    testfiles::WriteFile(folder / "objectsList.txt", TwoRecords);
+    EXPECT_EQ(ObjectsList::Read(folder / "objectsList.txt", 1 << 20).Records.size(), 2u);
+    for (const auto& [file, limit] :
+         {std::pair{folder / "objectsList.txt", std::uint64_t{100}},
+          std::pair{folder / "missing.txt", std::uint64_t{1} << 20},
+          std::pair{folder, std::uint64_t{1} << 20}}) {
+        try {
+            ObjectsList::Read(file, limit);
+            ADD_FAILURE() << file;
+        } catch (const ObjectsListError& error) {
+            EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos)
+                << error.what();
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace catalogue

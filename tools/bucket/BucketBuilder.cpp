@@ -1,0 +1,135 @@
+#include "tools/bucket/BucketBuilder.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/BucketObjectsLoader.h"
+#include "data/CatalogueFile.h"
+#include "engine/platform/AtomicFile.h"
+#include "loading/ObjectKey.h"
+#include "tools/content/ContentCatalogue.h"
+
+namespace bucket {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+ordered_json LocalizedStrings(const std::vector<catalogue::LocalizedString>& texts) {
+    ordered_json list = ordered_json::array();
+    for (const catalogue::LocalizedString& text : texts) {
+        list.push_back({{"Language", static_cast<int>(text.Language)}, {"Item", text.Item}});
+    }
+    return list;
+}
+
+const std::string& CheckedKey(const std::string& key) {
+    if (const auto problem = ObjectKey::Problem(key)) {
+        throw std::runtime_error("key " + ObjectKey::Quoted(key) + " refused: " + *problem);
+    }
+    return key;
+}
+
+void CheckOutputFolder(const fs::path& bucketFolder) {
+    if (!fs::exists(bucketFolder)) {
+        return;
+    }
+    if (!fs::is_directory(bucketFolder)) {
+        throw std::runtime_error(bucketFolder.string() + ": not a folder");
+    }
+    const bool empty = fs::directory_iterator(bucketFolder) == fs::directory_iterator();
+    if (!empty && !fs::exists(bucketFolder / catalogue::BucketObjectsLoader::BucketObjectsKey)) {
+        throw std::runtime_error(bucketFolder.string() +
+                                 ": holds files but no object list; give an empty folder or an "
+                                 "earlier bucket");
+    }
+}
+
+class Writer {
+public:
+    explicit Writer(fs::path folder) : _folder(std::move(folder)) {}
+
+    void Text(const std::string& key, const std::string& content) {
+        const fs::path target = _folder / CheckedKey(key);
+        fs::create_directories(target.parent_path());
+        if (auto failure = engine::AtomicFile::Write(target, content)) {
+            throw std::runtime_error(*failure);
+        }
+        Count(content.size());
+    }
+
+    void Copy(const fs::path& source, const std::string& key) {
+        std::ifstream in(source, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        if (!in.good() && !in.eof()) {
+            throw std::runtime_error("cannot read " + source.string());
+        }
+        Text(key, content.str());
+    }
+
+    BucketSummary summary;
+
+private:
+    void Count(std::uintmax_t bytes) {
+        ++summary.files;
+        summary.bytes += bytes;
+    }
+
+    fs::path _folder;
+};
+
+}  // namespace
+
+BucketSummary BucketBuilder::Build(const fs::path& assetsFolder, const fs::path& bucketFolder) {
+    const fs::path catalogueFile = assetsFolder / catalogue::CatalogueFile::FileName;
+    const auto records = catalogue::CatalogueFile::Load(catalogueFile);
+    const auto entries = content::ContentCatalogue::Load(catalogueFile);
+    if (records.size() != entries.size()) {
+        throw std::runtime_error(catalogueFile.string() + ": entries read differently");
+    }
+    CheckOutputFolder(bucketFolder);
+    Writer writer(bucketFolder);
+
+    ordered_json list = ordered_json::array();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const content::ContentEntry& entry = entries[i];
+        const catalogue::AddonPageDataElements& record = records[i];
+        const std::string nameKey = "names/" + entry.id + ".json";
+        const std::string descriptionKey = "descriptions/" + entry.id + ".json";
+
+        ordered_json name = {{"Name", LocalizedStrings(record.AddonName.Name)},
+                             {"ShortDescription",
+                              LocalizedStrings(record.AddonShortDescription.ShortDescription)}};
+        writer.Text(nameKey, name.dump(2) + "\n");
+        ordered_json description = {{"Description",
+                                     LocalizedStrings(record.AddonTextFill.Description)}};
+        if (record.AddonTextFill.SupportedVersions) {
+            description["SupportedVersions"] =
+                LocalizedStrings(*record.AddonTextFill.SupportedVersions);
+        }
+        writer.Text(descriptionKey, description.dump(2) + "\n");
+
+        writer.Copy(assetsFolder / entry.preview, entry.preview);
+        for (const std::string& image : entry.images) {
+            writer.Copy(assetsFolder / image, image);
+        }
+        writer.Copy(assetsFolder / entry.file, entry.file);
+
+        list.push_back({{"AddonNameFileKey", nameKey},
+                        {"PreviewImageKey", entry.preview},
+                        {"DescriptionKey", descriptionKey},
+                        {"ImageKeys", entry.images},
+                        {"AddonKey", entry.file}});
+    }
+    writer.Text(catalogue::BucketObjectsLoader::BucketObjectsKey, list.dump(2) + "\n");
+    writer.summary.addons = static_cast<int>(entries.size());
+    return writer.summary;
+}
+
+}  // namespace bucket
