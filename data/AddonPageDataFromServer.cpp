@@ -41,9 +41,8 @@ T ParsedText(const ILoaderInFile& loader, Parse parse, T fallback) {
 
 engine::Task<std::shared_ptr<engine::Sprite>> PictureOf(const ILoaderInFile& loader) {
     if (!loader.PathToLoadedFile()) {
-        return engine::Task<std::shared_ptr<engine::Sprite>>::FromException(
-            std::make_exception_ptr(
-                std::logic_error("a picture of a remote add-on was read before it was downloaded")));
+        return engine::Task<std::shared_ptr<engine::Sprite>>::FromException(std::make_exception_ptr(
+            std::logic_error("a picture of a remote add-on was read before it was downloaded")));
     }
     return SpriteLoader::LoadSpriteFromFile(loader.PathToLoadedFile()->string());
 }
@@ -87,8 +86,8 @@ const AddonShortDescription& AddonPageDataFromServer::GetAddonShortDescription()
 
 const AddonTextFill& AddonPageDataFromServer::GetAddonTextFill() const {
     if (!_textFill) {
-        _textFill = ParsedText(_addonTextFillLoader, ServerTextFiles::ParseAddonTextFill,
-                               AddonTextFill{});
+        _textFill =
+            ParsedText(_addonTextFillLoader, ServerTextFiles::ParseAddonTextFill, AddonTextFill{});
     }
     return *_textFill;
 }

@@ -22,8 +22,8 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 enum class Member { AddonNameFileKey, PreviewImageKey, DescriptionKey, ImageKeys, AddonKey, None };
 
-constexpr std::array<std::string_view, 5> MemberNames = {
-    "AddonNameFileKey", "PreviewImageKey", "DescriptionKey", "ImageKeys", "AddonKey"};
+constexpr std::array<std::string_view, 5> MemberNames = {"AddonNameFileKey", "PreviewImageKey",
+                                                         "DescriptionKey", "ImageKeys", "AddonKey"};
 
 Member MemberOf(std::string_view name) {
     for (std::size_t i = 0; i < MemberNames.size(); ++i) {
@@ -107,7 +107,8 @@ std::optional<std::string> ReadRecord(simdjson::dom::element item, AddonPageData
 
 // `data` must be readable SIMDJSON_PADDING bytes past its end when `padded`.
 ObjectsList ParseBuffer(const char* data, std::size_t size, bool padded) {
-    if (size >= ByteOrderMark.size() && std::string_view(data, ByteOrderMark.size()) == ByteOrderMark) {
+    if (size >= ByteOrderMark.size() &&
+        std::string_view(data, ByteOrderMark.size()) == ByteOrderMark) {
         data += ByteOrderMark.size();
         size -= ByteOrderMark.size();
     }
@@ -176,14 +177,15 @@ ObjectsList ObjectsList::Read(const std::filesystem::path& file, std::uint64_t s
         if (got <= 0) {
             const int error = got < 0 ? errno : 0;
             ::close(fd);
-            throw ObjectsListError(name + ": cannot read: " +
-                                   (error != 0 ? std::strerror(error) : "the file shrank"));
+            throw ObjectsListError(
+                name + ": cannot read: " + (error != 0 ? std::strerror(error) : "the file shrank"));
         }
         read += static_cast<std::size_t>(got);
     }
     ::close(fd);
     try {
-        return ParseBuffer(text.data(), text.size(), text.capacity() >= size + simdjson::SIMDJSON_PADDING);
+        return ParseBuffer(text.data(), text.size(),
+                           text.capacity() >= size + simdjson::SIMDJSON_PADDING);
     } catch (const ObjectsListError& error) {
         throw ObjectsListError(name + ": " + error.what());
     }

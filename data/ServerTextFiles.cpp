@@ -93,7 +93,8 @@ AddonName ServerTextFiles::ParseAddonName(std::string_view json) {
 
 AddonShortDescription ServerTextFiles::ParseAddonShortDescription(std::string_view json) {
     const auto document = ParseObject(json);
-    return {LocalizedStrings(document, "ShortDescription").value_or(std::vector<LocalizedString>{})};
+    return {
+        LocalizedStrings(document, "ShortDescription").value_or(std::vector<LocalizedString>{})};
 }
 
 AddonTextFill ServerTextFiles::ParseAddonTextFill(std::string_view json) {

@@ -41,9 +41,8 @@ LoaderInFile::LoaderInFile(std::string fileKeyInBucket, DownloadSettings setting
 
 bool LoaderInFile::IsLoaded() const {
     std::error_code error;
-    return _pathToLoadedFile &&
-           std::filesystem::symlink_status(*_pathToLoadedFile, error).type() ==
-               std::filesystem::file_type::regular;
+    return _pathToLoadedFile && std::filesystem::symlink_status(*_pathToLoadedFile, error).type() ==
+                                    std::filesystem::file_type::regular;
 }
 
 engine::Task<LoadResult> LoaderInFile::Load() {
@@ -56,12 +55,11 @@ engine::Task<LoadResult> LoaderInFile::Load() {
     _onLoadingStart.Raise();
 
     LoadResult result = LoadResult::NoAccess;
-    FileInFolder file{
-        _place.cacheFolder.empty() ? FolderToSave::FolderPath() : _place.cacheFolder,
-        _fileKeyInBucket};
+    FileInFolder file{_place.cacheFolder.empty() ? FolderToSave::FolderPath() : _place.cacheFolder,
+                      _fileKeyInBucket};
     if (const auto problem = ObjectKey::Problem(_fileKeyInBucket)) {
-        engine::Log::Error("bucket key " + ObjectKey::Quoted(_fileKeyInBucket) + " refused: " +
-                           *problem);
+        engine::Log::Error("bucket key " + ObjectKey::Quoted(_fileKeyInBucket) +
+                           " refused: " + *problem);
     } else {
         const std::string& base =
             _place.bucketUrl.empty() ? catalogue::BucketData::BucketURL() : _place.bucketUrl;

@@ -9,8 +9,9 @@ LoaderInFileWithRestartOnError::LoaderInFileWithRestartOnError(
     std::unique_ptr<ILoaderInFile> fileLoader, int maxCooldown)
     : _fileLoader(std::move(fileLoader)), _maxCooldown(std::max(1, maxCooldown)) {
     _fileLoader->OnLoadingStart().Subscribe(this,
-                                           &LoaderInFileWithRestartOnError::ForwardLoadingStart);
-    _fileLoader->OnProgressUpdate().Subscribe(this, &LoaderInFileWithRestartOnError::ForwardProgress);
+                                            &LoaderInFileWithRestartOnError::ForwardLoadingStart);
+    _fileLoader->OnProgressUpdate().Subscribe(this,
+                                              &LoaderInFileWithRestartOnError::ForwardProgress);
     _fileLoader->OnLoadEnd().Subscribe(this, &LoaderInFileWithRestartOnError::ForwardLoadEnd);
     _fileLoader->OnSuccessLoadEnd().Subscribe(
         this, &LoaderInFileWithRestartOnError::ForwardSuccessLoadEnd);

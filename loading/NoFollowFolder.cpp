@@ -37,7 +37,8 @@ std::optional<NoFollowFolder> NoFollowFolder::Open(const std::filesystem::path& 
             errno != EEXIST) {
             Fail("cannot create folder", path, errno);
         }
-        int next = ::openat(current._fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        int next =
+            ::openat(current._fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (next < 0) {
             const int error = errno;
             if (error == ENOENT && missing == Missing::Fail) {
@@ -46,8 +47,9 @@ std::optional<NoFollowFolder> NoFollowFolder::Open(const std::filesystem::path& 
             // A symbolic link opened with O_NOFOLLOW | O_DIRECTORY fails with ENOTDIR on some
             // kernels; name it as the link it is.
             struct stat info {};
-            const bool isLink = ::fstatat(current._fd, part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-                                S_ISLNK(info.st_mode);
+            const bool isLink =
+                ::fstatat(current._fd, part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISLNK(info.st_mode);
             Fail("cannot open folder", path, isLink ? ELOOP : error);
         }
         current = NoFollowFolder(next, path);

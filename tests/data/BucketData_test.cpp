@@ -16,9 +16,9 @@ TEST(BucketDataTest, TakesHttpAndHttpsAddressesWithoutTrailingSlashes) {
 
 TEST(BucketDataTest, RefusesOtherAddressesAndKeepsTheLastGoodOne) {
     BucketData::SetBucketURL("http://127.0.0.1:1/kept");
-    for (const char* url : {"", "ftp://host/bucket", "file:///etc", "host/bucket", "http://",
-                            "https:///path", "http://host/bucket?x=1", "http://host/a#b",
-                            "http://host/a b", "http://host/\n"}) {
+    for (const char* url :
+         {"", "ftp://host/bucket", "file:///etc", "host/bucket", "http://", "https:///path",
+          "http://host/bucket?x=1", "http://host/a#b", "http://host/a b", "http://host/\n"}) {
         EXPECT_THROW(BucketData::SetBucketURL(url), std::invalid_argument) << url;
     }
     EXPECT_EQ(BucketData::BucketURL(), "http://127.0.0.1:1/kept");

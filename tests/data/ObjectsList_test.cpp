@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "data/ObjectsListError.h"
@@ -49,6 +50,10 @@ struct SkippedCase {
     const char* reason;
 };
 
+void PrintTo(const SkippedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ObjectsListSkips : public ::testing::TestWithParam<SkippedCase> {};
 
 TEST_P(ObjectsListSkips, LeavesTheRecordOutWithItsReasonAndKeepsTheOthers) {
@@ -67,9 +72,11 @@ const SkippedCase SkippedCases[] = {
     {"NotAnObject", R"("names/x.json")", "not an object"},
     {"MissingName", R"({"PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a"})",
      "no AddonNameFileKey"},
-    {"EmptyAddonKey", R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":""})",
+    {"EmptyAddonKey",
+     R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":""})",
      "no AddonKey"},
-    {"NumberKey", R"({"AddonNameFileKey":5,"PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a"})",
+    {"NumberKey",
+     R"({"AddonNameFileKey":5,"PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a"})",
      "member AddonNameFileKey is not a string"},
     {"ImageKeysNotArray",
      R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","ImageKeys":"x"})",
@@ -77,12 +84,14 @@ const SkippedCase SkippedCases[] = {
     {"ImageKeyNotString",
      R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","ImageKeys":[1]})",
      "an entry of ImageKeys is not a string"},
-    {"ParentPart", R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"../../x"})",
+    {"ParentPart",
+     R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"../../x"})",
      R"(key "../../x" of AddonKey refused)"},
     {"AbsoluteImage",
      R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","ImageKeys":["/etc/x"]})",
      R"(key "/etc/x" of ImageKeys refused: absolute)"},
-    {"NulInKey", R"({"AddonNameFileKey":"n\u0000x","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a"})",
+    {"NulInKey",
+     R"({"AddonNameFileKey":"n\u0000x","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a"})",
      R"(key "n\x00x" of AddonNameFileKey refused: contains a control character)"},
 };
 
@@ -116,6 +125,10 @@ struct DamagedCase {
     const char* name;
     std::string text;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ObjectsListDamaged : public ::testing::TestWithParam<DamagedCase> {};
 
@@ -155,14 +168,13 @@ INSTANTIATE_TEST_SUITE_P(Table, ObjectsListDamaged, ::testing::ValuesIn(DamagedC
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ObjectsListTest, ReadNamesTheFileAndRefusesOneAboveTheLimit) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("objects-list-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("objects-list-" + std::to_string(::getpid()));
     testfiles::WriteFile(folder / "objectsList.txt", TwoRecords);
     EXPECT_EQ(ObjectsList::Read(folder / "objectsList.txt", 1 << 20).Records.size(), 2u);
-    for (const auto& [file, limit] :
-         {std::pair{folder / "objectsList.txt", std::uint64_t{100}},
-          std::pair{folder / "missing.txt", std::uint64_t{1} << 20},
-          std::pair{folder, std::uint64_t{1} << 20}}) {
+    for (const auto& [file, limit] : {std::pair{folder / "objectsList.txt", std::uint64_t{100}},
+                                      std::pair{folder / "missing.txt", std::uint64_t{1} << 20},
+                                      std::pair{folder, std::uint64_t{1} << 20}}) {
         try {
             ObjectsList::Read(file, limit);
             ADD_FAILURE() << file;

@@ -10,7 +10,9 @@ namespace {
 using engine::SystemLanguage;
 
 TEST(ServerTextFilesTest, ReadsTheNameAndShortDescriptionByNumberOrName) {
-    const char* file = "\xEF\xBB\xBF" R"({"name": [{"Language": 10, "Item": "Sky Castle"},
+    const char* file =
+        "\xEF\xBB\xBF"
+        R"({"name": [{"Language": 10, "Item": "Sky Castle"},
                                    {"language": "indonesian", "ITEM": "Kastil Langit"}],
                           "ShortDescription": [{"Language": 10, "Item": "Up high."}],
                           "Extra": true})";

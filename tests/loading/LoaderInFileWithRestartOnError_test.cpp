@@ -147,7 +147,8 @@ TEST_F(LoaderInFileWithRestartOnErrorTest, CancelDuringALoadStopsTheRestartsAndR
     EXPECT_EQ(loader->CooldownBeforeNextRequest(), 1);
 }
 
-TEST_F(LoaderInFileWithRestartOnErrorTest, CancelWhileWaitingCancelsNothingAndTheAttemptStillStarts) {
+TEST_F(LoaderInFileWithRestartOnErrorTest,
+       CancelWhileWaitingCancelsNothingAndTheAttemptStillStarts) {
     loader->Load();
     RunFor(0.5);
     loader->Cancel();
@@ -155,7 +156,8 @@ TEST_F(LoaderInFileWithRestartOnErrorTest, CancelWhileWaitingCancelsNothingAndTh
     EXPECT_EQ(inner->starts.size(), 2u);
 }
 
-TEST_F(LoaderInFileWithRestartOnErrorTest, ALoadWhileWaitingStartsAtOnceAndTheScheduledOneAddsNothing) {
+TEST_F(LoaderInFileWithRestartOnErrorTest,
+       ALoadWhileWaitingStartsAtOnceAndTheScheduledOneAddsNothing) {
     inner->results = {LoadResult::ConnectionError, LoadResult::Success};
     loader->Load();
     RunFor(0.3);

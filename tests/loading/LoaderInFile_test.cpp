@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -44,6 +45,10 @@ struct StatusCase {
     LoadResult expected;
     const char* report;  // the report's message without the url, or null for none
 };
+
+void PrintTo(const StatusCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LoaderInFileStatus : public LoaderInFileTest,
                            public ::testing::WithParamInterface<StatusCase> {};
@@ -85,6 +90,10 @@ struct InputOutputCase {
     bool reported;
 };
 
+void PrintTo(const InputOutputCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class LoaderInFileInputOutput : public LoaderInFileTest,
                                 public ::testing::WithParamInterface<InputOutputCase> {};
 
@@ -110,10 +119,9 @@ INSTANTIATE_TEST_SUITE_P(Table, LoaderInFileInputOutput, ::testing::ValuesIn(Inp
 
 TEST_F(LoaderInFileTest, RefusesEveryHostileKeyWithoutARequestOrAWrite) {
     WriteFile(Root() / "outside.txt", "keep");
-    const std::vector<std::string> keys = {"",           "/etc/passwd", "../outside.txt",
-                                           "a/../../outside.txt",       "..\\outside.txt",
-                                           "a//b",       std::string("a\0b", 3),
-                                           "a\tb",       std::string(300, 'k')};
+    const std::vector<std::string> keys = {
+        "",     "/etc/passwd",          "../outside.txt", "a/../../outside.txt", "..\\outside.txt",
+        "a//b", std::string("a\0b", 3), "a\tb",           std::string(300, 'k')};
     for (const std::string& key : keys) {
         LoaderInFile loader(key, {}, Place());
         std::vector<std::string> events;

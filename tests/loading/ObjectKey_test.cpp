@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ struct RefusedKey {
     const char* name;
     std::string key;
 };
+
+void PrintTo(const RefusedKey& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ObjectKeyRefused : public ::testing::TestWithParam<RefusedKey> {};
 
@@ -34,7 +39,8 @@ const RefusedKey RefusedKeys[] = {
     {"EmptyPart", "a//b.png"},
     {"TrailingSlash", "a/"},
     {"PartTooLong", std::string(256, 'p')},
-    {"KeyTooLong", [] {
+    {"KeyTooLong",
+     [] {
          std::string key;
          while (key.size() <= ObjectKey::MaxKeyBytes) {
              key += "folder/";
@@ -47,8 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ObjectKeyRefused, ::testing::ValuesIn(RefusedKey
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ObjectKeyTest, TakesPlainKeysWithFoldersDotsAndTheLongestPart) {
-    for (const std::string& key : std::vector<std::string>{"objectsList.txt", "pictures/sky castle/1.jpg", "a/b/c.d.png", ".hidden", "a..b",
-          "..x", std::string(255, 'p'), "名前/写真.png"}) {
+    for (const std::string& key : std::vector<std::string>{
+             "objectsList.txt", "pictures/sky castle/1.jpg", "a/b/c.d.png", ".hidden", "a..b",
+             "..x", std::string(255, 'p'), "名前/写真.png"}) {
         EXPECT_EQ(ObjectKey::Problem(key), std::nullopt) << key;
     }
 }

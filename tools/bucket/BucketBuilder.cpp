@@ -103,12 +103,12 @@ BucketSummary BucketBuilder::Build(const fs::path& assetsFolder, const fs::path&
         const std::string nameKey = "names/" + entry.id + ".json";
         const std::string descriptionKey = "descriptions/" + entry.id + ".json";
 
-        ordered_json name = {{"Name", LocalizedStrings(record.AddonName.Name)},
-                             {"ShortDescription",
-                              LocalizedStrings(record.AddonShortDescription.ShortDescription)}};
+        ordered_json name = {
+            {"Name", LocalizedStrings(record.AddonName.Name)},
+            {"ShortDescription", LocalizedStrings(record.AddonShortDescription.ShortDescription)}};
         writer.Text(nameKey, name.dump(2) + "\n");
-        ordered_json description = {{"Description",
-                                     LocalizedStrings(record.AddonTextFill.Description)}};
+        ordered_json description = {
+            {"Description", LocalizedStrings(record.AddonTextFill.Description)}};
         if (record.AddonTextFill.SupportedVersions) {
             description["SupportedVersions"] =
                 LocalizedStrings(*record.AddonTextFill.SupportedVersions);

@@ -1,0 +1,206 @@
+// Downloads that succeed or are cancelled, against the test server: progress, freshness by
+// Last-Modified, the temporary file beside the target, keys with folders and odd characters, a
+// full disk, and a symbolic link in the file's place.
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "loading/LoaderInFile.h"
+#include "tests/remote/RemoteFixture.h"
+
+namespace testserver {
+namespace {
+
+namespace fs = std::filesystem;
+using testfiles::ReadFile;
+using testfiles::WriteFile;
+
+struct Recorder {
+    explicit Recorder(LoaderInFile& loader) {
+        loader.OnLoadingStart().Subscribe([this] { events.push_back("start"); });
+        loader.OnProgressUpdate().Subscribe([this](int percent) { progress.push_back(percent); });
+        loader.OnSuccessLoadEnd().Subscribe([this, &loader] {
+            events.push_back(loader.PathToLoadedFile() ? "success with path" : "success");
+        });
+        loader.OnLoadEnd().Subscribe(
+            [this](LoadResult result) { events.push_back(std::string(LoadResultName(result))); });
+    }
+    std::vector<std::string> events;
+    std::vector<int> progress;
+};
+
+struct stat StatOf(const fs::path& path) {
+    struct stat info {};
+    ::lstat(path.c_str(), &info);
+    return info;
+}
+
+// How many requests for the path the server answered with the status.
+int Answers(const std::string& path, int status) {
+    const std::string log = ReadFile(TestServer::Runtime() / "logs/access.log");
+    const std::string needle = "GET " + path + " HTTP/1.1\" " + std::to_string(status) + " ";
+    int count = 0;
+    for (auto at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+class LoaderInFileDownloadTest : public RemoteFixture {};
+
+TEST_F(LoaderInFileDownloadTest, DownloadsWholeWithRisingProgressAndTheServersTime) {
+    WriteFile(served / "pack.bin", std::string(3 << 20, 'p'));
+    LoaderInFile loader("pack.bin", {}, Own());
+    Recorder recorder(loader);
+
+    EXPECT_EQ(Await(loader.Load()), LoadResult::Success);
+
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"start", "success with path", "Success"}));
+    EXPECT_EQ(loader.PathToLoadedFile(), cache / "pack.bin");
+    EXPECT_EQ(ReadFile(cache / "pack.bin"), ReadFile(served / "pack.bin"));
+    EXPECT_EQ(StatOf(cache / "pack.bin").st_mtim.tv_sec, StatOf(served / "pack.bin").st_mtim.tv_sec);
+    ASSERT_FALSE(recorder.progress.empty());
+    EXPECT_EQ(recorder.progress.front(), 0);
+    EXPECT_EQ(recorder.progress.back(), 100);
+    EXPECT_TRUE(std::is_sorted(recorder.progress.begin(), recorder.progress.end()));
+    EXPECT_EQ(std::adjacent_find(recorder.progress.begin(), recorder.progress.end()),
+              recorder.progress.end());
+    EXPECT_EQ(FilesUnder(cache), std::vector<fs::path>{"pack.bin"});
+
+    // Loaded: no request, no events.
+    EXPECT_EQ(Await(loader.Load()), LoadResult::Success);
+    EXPECT_EQ(recorder.events.size(), 3u);
+}
+
+TEST_F(LoaderInFileDownloadTest, AnUnchangedObjectCostsA304AndLeavesTheFileUntouched) {
+    WriteFile(served / "name.json", R"({"Name": []})");
+    ASSERT_EQ(Await(LoaderInFile("name.json", {}, Own()).Load()), LoadResult::Success);
+    const struct stat before = StatOf(cache / "name.json");
+
+    // A new run: a new loader finds the file in the cache.
+    LoaderInFile again("name.json", {}, Own());
+    Recorder recorder(again);
+    EXPECT_EQ(Await(again.Load()), LoadResult::Success);
+
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"start", "success with path", "Success"}));
+    EXPECT_TRUE(recorder.progress.empty());
+    const struct stat after = StatOf(cache / "name.json");
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(Answers("/files/" + TestName() + "/name.json", 304), 1);
+}
+
+TEST_F(LoaderInFileDownloadTest, AnObjectChangedOnTheServerReplacesTheCopy) {
+    WriteFile(served / "list.txt", "first");
+    ASSERT_EQ(Await(LoaderInFile("list.txt", {}, Own()).Load()), LoadResult::Success);
+    WriteFile(served / "list.txt", "second, longer");
+    const fs::file_time_type later = fs::last_write_time(served / "list.txt") + std::chrono::seconds(5);
+    fs::last_write_time(served / "list.txt", later);
+
+    EXPECT_EQ(Await(LoaderInFile("list.txt", {}, Own()).Load()), LoadResult::Success);
+    EXPECT_EQ(ReadFile(cache / "list.txt"), "second, longer");
+}
+
+TEST_F(LoaderInFileDownloadTest, AnswerWithoutLastModifiedReplacesAnExistingCopy) {
+    // Dated after anything the server has: only a missing Last-Modified can make it go.
+    WriteFile(cache / "no-length", "copy");
+    fs::last_write_time(cache / "no-length",
+                        fs::file_time_type::clock::now() + std::chrono::hours(24));
+    LoaderInFile loader("no-length", {}, At("/faults"));
+    Recorder recorder(loader);
+
+    EXPECT_EQ(Await(loader.Load()), LoadResult::Success);
+    EXPECT_EQ(ReadFile(cache / "no-length"), "a body sent in chunks\n");
+    // Without a Content-Length there is nothing to measure progress against.
+    EXPECT_TRUE(recorder.progress.empty());
+}
+
+TEST_F(LoaderInFileDownloadTest, FollowsARedirectInsideHttp) {
+    EXPECT_EQ(Await(LoaderInFile("moved", {}, At("/faults")).Load()), LoadResult::Success);
+    EXPECT_EQ(ReadFile(cache / "moved"), ReadFile(TestServer::Served() / "bucket/objectsList.txt"));
+}
+
+TEST_F(LoaderInFileDownloadTest, KeysMakeSubFoldersAndAreTakenLiterally) {
+    WriteFile(served / "pictures/sky castle/1?#%.jpg", "picture");
+    LoaderInFile loader("pictures/sky castle/1?#%.jpg", {}, Own());
+    EXPECT_EQ(Await(loader.Load()), LoadResult::Success);
+    EXPECT_EQ(ReadFile(cache / "pictures/sky castle/1?#%.jpg"), "picture");
+}
+
+TEST_F(LoaderInFileDownloadTest, CancelMidTransferLeavesNeitherTheFileNorItsTemporary) {
+    WriteOldCopy(cache / "big.bin");
+    LoaderInFile loader("big.bin", {}, At("/slow"));
+    Recorder recorder(loader);
+    const engine::Task<LoadResult> task = loader.Load();
+
+    // The body goes to a temporary file beside the target, which keeps the old copy meanwhile.
+    ASSERT_TRUE(StepUntil([&] { return !recorder.progress.empty() && recorder.progress.back() > 0; }));
+    EXPECT_EQ(ReadFile(cache / "big.bin"), "old copy");
+    EXPECT_EQ(FilesUnder(cache).size(), 2u);
+    loader.Cancel();
+
+    EXPECT_EQ(Await(task), LoadResult::Cancel);
+    EXPECT_EQ(recorder.events.back(), "Cancel");
+    EXPECT_FALSE(loader.IsLoading());
+    EXPECT_EQ(FilesUnder(cache), std::vector<fs::path>{"big.bin"});
+    EXPECT_EQ(ReadFile(cache / "big.bin"), "old copy");
+}
+
+// Files grow no larger than the limit while it lives; writes beyond it fail with EFBIG.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        _previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &_saved);
+        rlimit limited = _saved;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &_saved);
+        std::signal(SIGXFSZ, _previousHandler);
+    }
+
+private:
+    rlimit _saved{};
+    void (*_previousHandler)(int) = nullptr;
+};
+
+TEST_F(LoaderInFileDownloadTest, AFullDiskIsDiskFullAndKeepsTheOldCopy) {
+    WriteOldCopy(cache / "big.bin");
+    LoaderInFile loader("big.bin", {}, At("/files"));
+    LoadResult result;
+    {
+        FileSizeLimit limit(256 << 10);
+        result = Await(loader.Load());
+    }
+    EXPECT_EQ(result, LoadResult::DiskFull);
+    EXPECT_EQ(FilesUnder(cache), std::vector<fs::path>{"big.bin"});
+    EXPECT_EQ(ReadFile(cache / "big.bin"), "old copy");
+}
+
+TEST_F(LoaderInFileDownloadTest, ALinkInTheFilesPlaceIsReplacedNotFollowed) {
+    WriteFile(Root() / "outside.txt", "outside");
+    fs::create_directories(cache);
+    fs::create_symlink(Root() / "outside.txt", cache / "link.txt");
+    WriteFile(served / "link.txt", "downloaded");
+
+    EXPECT_EQ(Await(LoaderInFile("link.txt", {}, Own()).Load()), LoadResult::Success);
+    EXPECT_EQ(ReadFile(Root() / "outside.txt"), "outside");
+    EXPECT_FALSE(fs::is_symlink(cache / "link.txt"));
+    EXPECT_EQ(ReadFile(cache / "link.txt"), "downloaded");
+}
+
+}  // namespace
+}  // namespace testserver
