@@ -62,11 +62,11 @@ TEST_F(LoaderInFileDownloadTest, DownloadsWholeWithRisingProgressAndTheServersTi
 
     EXPECT_EQ(Await(loader.Load()), LoadResult::Success);
 
-    EXPECT_EQ(recorder.events,
-              (std::vector<std::string>{"start", "success with path", "Success"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"start", "success with path", "Success"}));
     EXPECT_EQ(loader.PathToLoadedFile(), cache / "pack.bin");
-    EXPECT_EQ(ReadFile(cache / "pack.bin"), ReadFile(served / "pack.bin"));
-    EXPECT_EQ(StatOf(cache / "pack.bin").st_mtim.tv_sec, StatOf(served / "pack.bin").st_mtim.tv_sec);
+    EXPECT_TRUE(ReadFile(cache / "pack.bin") == ReadFile(served / "pack.bin"));
+    EXPECT_EQ(StatOf(cache / "pack.bin").st_mtim.tv_sec,
+              StatOf(served / "pack.bin").st_mtim.tv_sec);
     ASSERT_FALSE(recorder.progress.empty());
     EXPECT_EQ(recorder.progress.front(), 0);
     EXPECT_EQ(recorder.progress.back(), 100);
@@ -90,8 +90,7 @@ TEST_F(LoaderInFileDownloadTest, AnUnchangedObjectCostsA304AndLeavesTheFileUntou
     Recorder recorder(again);
     EXPECT_EQ(Await(again.Load()), LoadResult::Success);
 
-    EXPECT_EQ(recorder.events,
-              (std::vector<std::string>{"start", "success with path", "Success"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"start", "success with path", "Success"}));
     EXPECT_TRUE(recorder.progress.empty());
     const struct stat after = StatOf(cache / "name.json");
     EXPECT_EQ(after.st_ino, before.st_ino);
@@ -103,7 +102,8 @@ TEST_F(LoaderInFileDownloadTest, AnObjectChangedOnTheServerReplacesTheCopy) {
     WriteFile(served / "list.txt", "first");
     ASSERT_EQ(Await(LoaderInFile("list.txt", {}, Own()).Load()), LoadResult::Success);
     WriteFile(served / "list.txt", "second, longer");
-    const fs::file_time_type later = fs::last_write_time(served / "list.txt") + std::chrono::seconds(5);
+    const fs::file_time_type later =
+        fs::last_write_time(served / "list.txt") + std::chrono::seconds(5);
     fs::last_write_time(served / "list.txt", later);
 
     EXPECT_EQ(Await(LoaderInFile("list.txt", {}, Own()).Load()), LoadResult::Success);
@@ -143,7 +143,8 @@ TEST_F(LoaderInFileDownloadTest, CancelMidTransferLeavesNeitherTheFileNorItsTemp
     const engine::Task<LoadResult> task = loader.Load();
 
     // The body goes to a temporary file beside the target, which keeps the old copy meanwhile.
-    ASSERT_TRUE(StepUntil([&] { return !recorder.progress.empty() && recorder.progress.back() > 0; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return !recorder.progress.empty() && recorder.progress.back() > 0; }));
     EXPECT_EQ(ReadFile(cache / "big.bin"), "old copy");
     EXPECT_EQ(FilesUnder(cache).size(), 2u);
     loader.Cancel();

@@ -51,16 +51,16 @@ protected:
     // Objects of the builder's bucket; the cache folder of this test.
     LoaderInFile::Place Bucket() const { return {TestServer::Url() + "/bucket", cache}; }
     // This test's own files.
-    LoaderInFile::Place Own() const {
-        return {TestServer::Url() + "/files/" + TestName(), cache};
+    LoaderInFile::Place Own() const { return {TestServer::Url() + "/files/" + TestName(), cache}; }
+    LoaderInFile::Place At(const std::string& path) const {
+        return {TestServer::Url() + path, cache};
     }
-    LoaderInFile::Place At(const std::string& path) const { return {TestServer::Url() + path, cache}; }
 
     // Steps frames of `frameSeconds` until the condition holds or `realSeconds` have passed.
     bool StepUntil(const std::function<bool()>& done, double realSeconds = 15.0,
                    float frameSeconds = 1.0f / 60.0f) {
-        const auto deadline = std::chrono::steady_clock::now() +
-                              std::chrono::duration<double>(realSeconds);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
