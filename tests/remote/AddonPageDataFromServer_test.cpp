@@ -49,7 +49,8 @@ TEST_F(AddonPageDataFromServerTest, DownloadsEachPartOnDemandAndRaisesItsEvent) 
     record.OnAddonNameLoaded.Subscribe([&] { events.push_back("name"); });
     record.OnPreviewImageLoaded.Subscribe([&] { events.push_back("preview"); });
     record.OnAddonTextFillLoaded.Subscribe([&] { events.push_back("description"); });
-    record.OnImageLoaded.Subscribe([&](int index) { events.push_back("image " + std::to_string(index)); });
+    record.OnImageLoaded.Subscribe(
+        [&](int index) { events.push_back("image " + std::to_string(index)); });
     EXPECT_EQ(record.ImagesCount(), 4);
     EXPECT_FALSE(record.IsPreviewInformationLoaded());
     EXPECT_TRUE(FilesUnder(cache).empty());
@@ -96,7 +97,8 @@ TEST_F(AddonPageDataFromServerTest, AFailedPartIsRetriedUntilItArrives) {
     record.LoadPreviewImage();
     // Two failed attempts: the first at once, the second after a second's wait.
     StepUntil([] { return false; }, 0.2, 0.05f);
-    ASSERT_TRUE(StepUntil([&] { return engine::Time::UnscaledTimeSinceStart() > 1.5; }, 15.0, 0.05f));
+    ASSERT_TRUE(
+        StepUntil([&] { return engine::Time::UnscaledTimeSinceStart() > 1.5; }, 15.0, 0.05f));
     EXPECT_EQ(previews, 0);
     WriteFile(served / "preview.png", "picture bytes");
 
