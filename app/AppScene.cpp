@@ -34,11 +34,19 @@
 #include "loading/HandOverSettings.h"
 #include "pages/AddonsListPageCreator.h"
 #include "pages/AddonsListPagePool.h"
+#include "pages/OpenModPageCreator.h"
+#include "pages/OpenModPagePool.h"
 #include "pages/views/AddonsListPageView.h"
+#include "pages/views/OpenModPageView.h"
+#include "prefs/InAppReview.h"
 #include "prefs/InterfaceSounds.h"
 #include "prefs/LanguageSwitcher.h"
 #include "prefs/NowLanguage.h"
+#include "prefs/RatingSheetCreator.h"
+#include "prefs/RatingSheetPool.h"
 #include "prefs/SoundPlayerOnTap.h"
+#include "prefs/StoreSettings.h"
+#include "prefs/views/RatingSheetView.h"
 
 namespace catalogue {
 namespace {
@@ -134,6 +142,9 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     NowLanguage::Instance();
     AddInterfaceSounds(scene);
     ApplyHandOverSettings(options);
+    InAppReview::SetAppBundleUrl(StoreSettings::Load(engine::Paths::PackagedAssetsPath() /
+                                                     "settings" / StoreSettings::FileName)
+                                     .AppBundleUrl());
 
     scene.CreateObject("PagesController").AddComponent<UIPagesController>();
     engine::GameObject& canvases = scene.CreateObject("Canvases");
@@ -147,6 +158,10 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
                                                    MessageBoxViewTemplate());
     AddPagePool<DialogueBoxPool, DialogueBoxCreator>(scene, "DialogueBoxPool", *canvasPool,
                                                      DialogueBoxViewTemplate());
+    AddPagePool<OpenModPagePool, OpenModPageCreator>(scene, "OpenModPagePool", *canvasPool,
+                                                     OpenModPageViewTemplate());
+    AddPagePool<RatingSheetPool, RatingSheetCreator>(scene, "RatingSheetPool", *canvasPool,
+                                                     RatingSheetViewTemplate());
     AddLanguageChooser(scene);
 
     // A damaged catalogue stops start-up here, with a message naming the entry and the field.

@@ -1,0 +1,26 @@
+#pragma once
+// The header bar of a full-screen page: a round button at its left (back arrow or menu bars) and
+// the page's title, in the primary colour, whose fill reaches from the screen's top edge (behind
+// the status bar) to the header's foot.
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiFactory.h"
+
+namespace catalogue {
+
+inline constexpr float PageHeaderHeight = 176.0f;
+
+enum class HeaderButton { Back, Menu };
+
+// The header's colour on `root`, from the screen's top edge; add it before the page's safe zone so
+// that it lies under it.
+void AddPageHeaderFill(engine::UiFactory& ui, engine::GameObject& root);
+
+// The bar "Header" at the top of `safeZone`; returns its button, named "BackButton" or
+// "MenuButton". The title is the header's child "Title".
+engine::Button& AddPageHeader(engine::UiFactory& ui, engine::GameObject& safeZone,
+                              HeaderButton kind, std::string english, std::string indonesian);
+
+}  // namespace catalogue

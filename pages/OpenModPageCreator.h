@@ -1,0 +1,11 @@
+#pragma once
+// Builds open-add-on page views from the scene's template.
+
+#include "app/BaseCreator.h"
+#include "pages/OpenModPageElementsContainer.h"
+
+namespace catalogue {
+
+class OpenModPageCreator : public BaseCreator<OpenModPageElementsContainer> {};
+
+}  // namespace catalogue

@@ -1,0 +1,12 @@
+#pragma once
+// The template of the open-add-on page's view: a header with a back button, a card with the
+// result line, the progress bar and its percent label, the open button and the reload and rate-us
+// buttons; it carries every text the page shows, in English and Indonesian.
+
+#include "engine/core/Scene.h"
+
+namespace catalogue {
+
+engine::ObjectTemplate OpenModPageViewTemplate();
+
+}  // namespace catalogue
