@@ -11,11 +11,14 @@
 #include "app/MessageBoxPool.h"
 #include "app/PageStack.h"
 #include "app/PlaceholderStarter.h"
+#include "app/SettingsCreator.h"
+#include "app/SettingsPool.h"
 #include "app/StartLoadingPageCreator.h"
 #include "app/StartLoadingPagePool.h"
 #include "app/UIPagesController.h"
 #include "app/views/DialogueBoxView.h"
 #include "app/views/MessageBoxView.h"
+#include "app/views/SettingsPageView.h"
 #include "app/views/StartLoadingPageView.h"
 #include "data/AddonPageDataElementsContainer.h"
 #include "data/CatalogueFile.h"
@@ -154,6 +157,8 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
         scene, "StartLoadingPagePool", *canvasPool, StartLoadingPageViewTemplate());
     AddPagePool<AddonsListPagePool, AddonsListPageCreator>(scene, "AddonsListPagePool", *canvasPool,
                                                            AddonsListPageViewTemplate());
+    AddPagePool<SettingsPool, SettingsCreator>(scene, "SettingsPool", *canvasPool,
+                                               SettingsPageViewTemplate());
     AddPagePool<MessageBoxPool, MessageBoxCreator>(scene, "MessageBoxPool", *canvasPool,
                                                    MessageBoxViewTemplate());
     AddPagePool<DialogueBoxPool, DialogueBoxCreator>(scene, "DialogueBoxPool", *canvasPool,

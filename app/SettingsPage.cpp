@@ -1,0 +1,23 @@
+#include "app/SettingsPage.h"
+
+#include "engine/ui/Button.h"
+
+namespace catalogue {
+
+SettingsPage::SettingsPage(PageStack& mainPageStack)
+    : UISimplePage(mainPageStack), _elementsContainer(TakeView(Pool)) {
+    InitializeProperties(_elementsContainer);
+    _elementsContainer.BackButton().OnClick.Subscribe([this] { OnBackButtonClick.Raise(); });
+    OnBackButtonClick.Subscribe(this, &SettingsPage::OnBurgerMenuButton);
+}
+
+void SettingsPage::OnBurgerMenuButton() {
+    OnEscape();
+}
+
+void SettingsPage::Dispose() {
+    UISimplePage::Dispose();
+    _elementsContainer.SetFree();
+}
+
+}  // namespace catalogue

@@ -1,0 +1,28 @@
+#pragma once
+// The settings: the app's language and its sound. The choosers on the view work by themselves;
+// the page only wires the view's header button. The back key closes the page. Main thread only.
+
+#include "app/IPool.h"
+#include "app/SettingsPageElementsContainer.h"
+#include "app/UISimplePage.h"
+#include "engine/core/Event.h"
+
+namespace catalogue {
+
+class SettingsPage : public UISimplePage {
+public:
+    static inline IPool<SettingsPageElementsContainer>* Pool = nullptr;
+
+    engine::Event<> OnBackButtonClick;
+
+    explicit SettingsPage(PageStack& mainPageStack);
+
+    // The header button's action: back to the page below.
+    void OnBurgerMenuButton();
+    void Dispose() override;
+
+private:
+    SettingsPageElementsContainer& _elementsContainer;
+};
+
+}  // namespace catalogue

@@ -1,0 +1,14 @@
+#pragma once
+// The settings page's view pool; freed views are kept for reuse.
+
+#include "app/BasePool.h"
+#include "app/SettingsPage.h"
+
+namespace catalogue {
+
+class SettingsPool : public BasePool<SettingsPageElementsContainer> {
+public:
+    SettingsPool() : BasePool(SettingsPage::Pool) {}
+};
+
+}  // namespace catalogue
