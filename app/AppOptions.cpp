@@ -1,6 +1,42 @@
 #include "app/AppOptions.h"
 
+#include <charconv>
+#include <limits>
+#include <string>
+
 namespace catalogue {
+namespace {
+// Values are echoed in messages, so a huge one is cut short.
+std::string Shown(const std::string& value) {
+    return value.size() <= 40 ? value : value.substr(0, 40) + "...";
+}
+
+AdsRunOptions AdsRunOptionsFrom(const engine::ApplicationOptions& options) {
+    AdsRunOptions result;
+    if (const std::string* seed = options.Extra(AdsSeedOption)) {
+        std::uint64_t value = 0;
+        const char* end = seed->data() + seed->size();
+        const auto [stop, error] = std::from_chars(seed->data(), end, value);
+        if (seed->empty() || error != std::errc() || stop != end ||
+            value > std::numeric_limits<std::uint32_t>::max()) {
+            throw engine::OptionsError(std::string("option ") + AdsSeedOption +
+                                       " wants a whole number from 0 to 4294967295, not '" +
+                                       Shown(*seed) + "'");
+        }
+        result.seed = static_cast<std::uint32_t>(value);
+    }
+    if (const std::string* fill = options.Extra(AdsFillOption)) {
+        const auto mode = sdk::ParseFillMode(*fill);
+        if (!mode) {
+            throw engine::OptionsError(std::string("option ") + AdsFillOption +
+                                       " wants normal, always or never, not '" + Shown(*fill) +
+                                       "'");
+        }
+        result.fill = *mode;
+    }
+    return result;
+}
+}  // namespace
 
 const std::vector<engine::ExtraOption>& AppExtraOptions() {
     static const std::vector<engine::ExtraOption> options = {
@@ -8,6 +44,8 @@ const std::vector<engine::ExtraOption>& AppExtraOptions() {
          "the game's data folder: the game counts as installed while it exists"},
         {OpenWithOption, "PROGRAM",
          "hands add-on files to the game (default xdg-open); runs headless too"},
+        {AdsSeedOption, "N", "seed of the simulated ad networks, 0..4294967295 (default 1)"},
+        {AdsFillOption, "MODE", "simulated ads fill: normal, always or never (default normal)"},
     };
     return options;
 }
@@ -20,6 +58,7 @@ AppSceneOptions AppSceneOptionsFrom(const engine::ApplicationOptions& options) {
     if (const std::string* program = options.Extra(OpenWithOption)) {
         scene.openWithProgram = *program;
     }
+    scene.ads = AdsRunOptionsFrom(options);
     return scene;
 }
 

@@ -11,10 +11,15 @@ namespace catalogue {
 
 inline constexpr const char* GameDirOption = "--game-dir";
 inline constexpr const char* OpenWithOption = "--open-with";
+// "--ads-seed N": 0 to 4294967295, default 1.
+inline constexpr const char* AdsSeedOption = "--ads-seed";
+// "--ads-fill normal|always|never": default normal, the networks' fill rates.
+inline constexpr const char* AdsFillOption = "--ads-fill";
 
 const std::vector<engine::ExtraOption>& AppExtraOptions();
 
-// The scene options the given extra options ask for.
+// The scene options the given extra options ask for. Throws engine::OptionsError naming the
+// option and the value when a value is not one the option takes.
 AppSceneOptions AppSceneOptionsFrom(const engine::ApplicationOptions& options);
 
 }  // namespace catalogue

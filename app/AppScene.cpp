@@ -1,8 +1,20 @@
 #include "app/AppScene.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
+#include "ads/AdsController.h"
+#include "ads/ConsentPageCreator.h"
+#include "ads/ConsentPagePool.h"
+#include "ads/PrivacyPolicyCreator.h"
+#include "ads/PrivacyPolicyPool.h"
+#include "ads/sdk/AdScreen.h"
+#include "ads/sdk/AdSimulator.h"
+#include "ads/views/ConsentPageView.h"
+#include "ads/views/PrivacyPolicyPageView.h"
+#include "app/ApplicationStarter.h"
 #include "app/CanvasCreator.h"
 #include "app/CanvasPool.h"
 #include "app/DialogueBoxCreator.h"
@@ -10,11 +22,11 @@
 #include "app/MessageBoxCreator.h"
 #include "app/MessageBoxPool.h"
 #include "app/PageStack.h"
-#include "app/PlaceholderStarter.h"
 #include "app/SettingsCreator.h"
 #include "app/SettingsPool.h"
 #include "app/StartLoadingPageCreator.h"
 #include "app/StartLoadingPagePool.h"
+#include "app/StartWaitCanceller.h"
 #include "app/UIPagesController.h"
 #include "app/views/DialogueBoxView.h"
 #include "app/views/MessageBoxView.h"
@@ -30,6 +42,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
@@ -55,6 +68,8 @@ namespace catalogue {
 namespace {
 // Sits above every page canvas, so the language chooser stays reachable on every screen.
 constexpr int ChooserSortingOrder = 10000;
+// Above the chooser and below the ad screen: while on, nothing of the app takes a touch.
+constexpr int AdsBlockerSortingOrder = 20000;
 
 template <class Pool, class Creator>
 void AddPagePool(engine::Scene& scene, const char* name, CanvasPool& canvasPool,
@@ -100,6 +115,30 @@ engine::ObjectTemplate LanguageButtonTemplate() {
         root.AddComponent<engine::Button>()->SetTargetGraphic(&flag);
         return root;
     };
+}
+
+void InstallAdNetworks(const AdsRunOptions& options) {
+    const std::filesystem::path assets = engine::Paths::PackagedAssetsPath();
+    sdk::SimulatorSetup setup;
+    setup.admob = sdk::NetworkBehaviour::FromFile(assets / "settings/ad-network-admob.json");
+    setup.vendorAds =
+        sdk::NetworkBehaviour::FromFile(assets / "settings/ad-network-vendorads.json");
+    setup.creatives = std::make_shared<const sdk::TestCreatives>(
+        sdk::TestCreatives::FromFile(assets / "ads/test-creatives.json", assets));
+    setup.fill = options.fill;
+    setup.seed = options.seed;
+    sdk::AdSimulator::Install(std::move(setup));
+}
+
+engine::CanvasGroup& AddAdsBlocker(engine::Scene& scene) {
+    engine::GameObject& canvas = scene.CreateObject("AdsBlocker");
+    canvas.AddComponent<engine::Canvas>()->SetSortingOrder(AdsBlockerSortingOrder);
+    engine::GameObject& image = scene.CreateObject("BlockingImage", &canvas);
+    engine::Stretch(image.Transform());
+    image.AddComponent<engine::Image>()->SetColor(engine::Color::Clear());
+    auto* group = image.AddComponent<engine::CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    return *group;
 }
 
 void AddLanguageChooser(engine::Scene& scene) {
@@ -148,11 +187,16 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     InAppReview::SetAppBundleUrl(StoreSettings::Load(engine::Paths::PackagedAssetsPath() /
                                                      "settings" / StoreSettings::FileName)
                                      .AppBundleUrl());
+    InstallAdNetworks(options.ads);
+    // First, so that a full-screen ad takes the back key before the page watcher sees it.
+    sdk::AdScreen::Create(scene);
 
     scene.CreateObject("PagesController").AddComponent<UIPagesController>();
     engine::GameObject& canvases = scene.CreateObject("Canvases");
     auto* canvasPool = canvases.AddComponent<CanvasPool>();
     canvases.AddComponent<CanvasCreator>();
+    AddPagePool<ConsentPagePool, ConsentPageCreator>(scene, "ConsentPagePool", *canvasPool,
+                                                     ConsentPageViewTemplate());
     AddPagePool<StartLoadingPagePool, StartLoadingPageCreator>(
         scene, "StartLoadingPagePool", *canvasPool, StartLoadingPageViewTemplate());
     AddPagePool<AddonsListPagePool, AddonsListPageCreator>(scene, "AddonsListPagePool", *canvasPool,
@@ -167,15 +211,26 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
                                                      OpenModPageViewTemplate());
     AddPagePool<RatingSheetPool, RatingSheetCreator>(scene, "RatingSheetPool", *canvasPool,
                                                      RatingSheetViewTemplate());
+    AddPagePool<PrivacyPolicyPool, PrivacyPolicyCreator>(scene, "PrivacyPolicyPool", *canvasPool,
+                                                         PrivacyPolicyPageViewTemplate());
     AddLanguageChooser(scene);
+
+    auto* ads = scene.CreateObject("AdsController")
+                    .AddComponent<AdsController>(GeneralAdSettings::FromFile(
+                        engine::Paths::PackagedAssetsPath() / GeneralAdSettings::FileName));
+    ads->blockingImage = &AddAdsBlocker(scene);
 
     // A damaged catalogue stops start-up here, with a message naming the entry and the field.
     auto* records = scene.CreateObject("Catalogue").AddComponent<AddonPageDataElementsContainer>();
     records->LoadCatalogue(engine::Paths::PackagedAssetsPath() / CatalogueFile::FileName);
 
-    auto* starter = scene.CreateObject("Starter").AddComponent<PlaceholderStarter>();
-    starter->loadingResult = options.startResult;
-    starter->addonPageDataElementsContainer = records;
+    engine::GameObject& starterObject = scene.CreateObject("Starter");
+    auto* starter = starterObject.AddComponent<ApplicationStarter>();
+    starter->adsController = ads;
+    starter->addonPagesDataElementsContainer = records;
+    if (options.cancelFirstStartWait) {
+        starterObject.AddComponent<StartWaitCanceller>()->starter = starter;
+    }
 }
 
 void ReleasePages() {
@@ -183,6 +238,7 @@ void ReleasePages() {
     stack.RemoveFromStack(0, stack.Count());
     engine::TweenManager::Instance().KillAll();
     engine::TweenManager::Instance().Tick(0.0f, 0.0f);
+    sdk::AdSimulator::Uninstall();
 }
 
 }  // namespace catalogue

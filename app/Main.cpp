@@ -28,7 +28,7 @@ const std::map<std::string, SceneBuilder>& Scenes() {
         {"start-failure",
          [](engine::Application& app) {
              catalogue::AppSceneOptions options = catalogue::AppSceneOptionsFrom(app.Options());
-             options.startResult = LoadResult::ConnectionError;
+             options.cancelFirstStartWait = true;
              BuildApp(app, options);
          }},
         {"demo", [](engine::Application& app) { engine::BuildDemoScene(app.GetScene()); }},
@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     engine::ApplicationOptions options;
     try {
         options = engine::ApplicationOptions::Parse(argc, argv, catalogue::AppExtraOptions());
+        catalogue::AppSceneOptionsFrom(options);
     } catch (const engine::OptionsError& error) {
         std::cerr << "error: " << error.what() << "\n";
         return 2;

@@ -31,6 +31,9 @@ public:
     static bool HasPointer() { return _hasPointer; }
     static Vector2 WheelDelta() { return _wheel; }
     static bool GetKeyDown(Key key) { return _keysDown.contains(key); }
+    // Marks this frame's press of `key` as handled: GetKeyDown reads false for it until the next
+    // frame. Something drawn above the app (a full-screen ad) takes the back key this way.
+    static void UseKeyDown(Key key) { _keysDown.erase(key); }
     static bool GetKey(Key key) { return _keysHeld.contains(key); }
 
 private:

@@ -1,4 +1,5 @@
-// The real app, headless and scripted, in this process: it starts into the packaged catalogue, a
+// The real app, headless and scripted, in this process: it starts into the packaged catalogue (the
+// consent is stored already and no ad fills, so the list comes when the start-up wait runs out), a
 // fling moves the list, flinging back brings the same screen again, and the back key keeps it.
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(CatalogueRunTest, TheListScrollsAwayAndBack) {
     engine::Paths::SetPackagedAssetsPath(CATALOGUE_SOURCE_ASSETS_DIR);
     const auto shot = [&](const char* name) { return (folder / name).string(); };
     std::ofstream(folder / "run.script")
-        << "wait seconds 3\n"
+        << "wait seconds 8\n"
         << "screenshot " << shot("top.png") << "\n"
         << "drag 540 1500 540 500 0.15\nwait seconds 1.5\n"
         << "screenshot " << shot("moved.png") << "\n"
@@ -45,6 +46,9 @@ TEST(CatalogueRunTest, TheListScrollsAwayAndBack) {
         << "back\nwait frames 30\n"
         << "screenshot " << shot("after-back-key.png") << "\nquit\n";
 
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "prefs.json")
+        << R"({"strings": {"IsAdmobNpa": "0", "IsVendorAdsConsent": "true"}})";
     engine::ApplicationOptions options;
     options.mode = engine::RunMode::Headless;
     options.script = folder / "run.script";
@@ -55,7 +59,9 @@ TEST(CatalogueRunTest, TheListScrollsAwayAndBack) {
         engine::Application app(options);
         ASSERT_EQ(app.Run([](engine::Application& running) {
             running.AddShutdownCallback(ReleasePages);
-            BuildAppScene(running.GetScene());
+            AppSceneOptions scene;
+            scene.ads.fill = sdk::FillMode::Never;
+            BuildAppScene(running.GetScene(), scene);
         }),
                   0);
     }

@@ -1,0 +1,15 @@
+#include "ads/AdMediationBaseClass.h"
+
+#include <chrono>
+
+#include "engine/core/Awaiters.h"
+
+namespace catalogue {
+
+engine::Task<void> AdMediationBaseClass::WaitForCoolDown(int millieseconds) {
+    _isCoolDownEnd = false;
+    co_await engine::Delay(std::chrono::milliseconds(millieseconds));
+    _isCoolDownEnd = true;
+}
+
+}  // namespace catalogue

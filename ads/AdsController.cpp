@@ -1,0 +1,57 @@
+#include "ads/AdsController.h"
+
+namespace catalogue {
+
+void AdsController::Awake() {
+    _instance = this;
+    _bannerAd = std::make_unique<BannerAdMediation>();
+    _interAd = std::make_unique<InterAdMediation>(adSettings);
+    _videoAd = std::make_unique<VideoAdMediation>(adSettings);
+    _admobController =
+        std::make_unique<AdmobController>(adSettings.AdmobSettingParameters(), adSettings.IsTestAds());
+    _vendorAdsController = std::make_unique<VendorAdsController>(
+        adSettings.VendorAdsSettingParameters(), adSettings.IsTestAds());
+    _baseAdsController = {_admobController.get(), _vendorAdsController.get()};
+    InterAdRequester::SetCurrent(this);
+}
+
+void AdsController::OnDestroy() {
+    if (&InterAdRequester::Current() == this) {
+        InterAdRequester::SetCurrent(nullptr);
+    }
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+bool AdsController::NeedShowConsentPage() const {
+    return _admobController->NeedShowConsentPage() || _vendorAdsController->NeedShowConsentPage();
+}
+
+void AdsController::StartLoadingAds() {
+    _admobController->SetBlockingImage(blockingImage);
+    for (BaseAdController* controller : _baseAdsController) {
+        AddAdToWaterfall(*controller);
+        controller->Initialize();
+    }
+}
+
+bool AdsController::IsInterAdLoaded() const {
+    return _interAd->IsLoaded();
+}
+
+void AdsController::ShowInterAd(AdsResultAction resultAction) {
+    _interAd->ShowAd(std::move(resultAction));
+}
+
+void AdsController::ShowVideoAd(AdsResultAction resultAction) {
+    _videoAd->ShowAd(std::move(resultAction));
+}
+
+void AdsController::AddAdToWaterfall(BaseAdController& adController) {
+    _bannerAd->AddToWaterfall(adController.BannerAd());
+    _interAd->AddToWaterfall(adController.InterAd());
+    _videoAd->AddToWaterfall(adController.VideoAd());
+}
+
+}  // namespace catalogue

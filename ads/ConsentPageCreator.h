@@ -1,0 +1,11 @@
+#pragma once
+// Builds consent page views from the scene's template.
+
+#include "ads/ConsentPageElementsContainer.h"
+#include "app/BaseCreator.h"
+
+namespace catalogue {
+
+class ConsentPageCreator : public BaseCreator<ConsentPageElementsContainer> {};
+
+}  // namespace catalogue

@@ -1,0 +1,66 @@
+#include "ads/sdk/AdScreen.h"
+
+#include "ads/sdk/AdSimulator.h"
+#include "ads/sdk/BannerAdView.h"
+#include "ads/sdk/FullScreenAdView.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
+
+namespace sdk {
+namespace {
+AdScreen*& CurrentScreen() {
+    static AdScreen* screen = nullptr;
+    return screen;
+}
+}  // namespace
+
+AdScreen& AdScreen::Create(engine::Scene& scene) {
+    engine::GameObject& root = scene.CreateObject("AdScreen");
+    root.AddComponent<engine::Canvas>()->SetSortingOrder(SortingOrder);
+    return *root.AddComponent<AdScreen>();
+}
+
+AdScreen* AdScreen::Current() {
+    return CurrentScreen();
+}
+
+void AdScreen::Awake() {
+    CurrentScreen() = this;
+    engine::UiFactory ui(GetScene());
+    _banners = &ui.Object(Object(), "Banners");
+    engine::Stretch(_banners->Transform());
+    _fullScreen = &ui.Object(Object(), "FullScreen");
+    engine::Stretch(_fullScreen->Transform());
+}
+
+void AdScreen::OnDestroy() {
+    if (CurrentScreen() == this) {
+        CurrentScreen() = nullptr;
+    }
+}
+
+bool AdScreen::Present(FullScreenAd ad) {
+    if (_shown && !_shown->Object().IsDestroyed()) {
+        return false;
+    }
+    _shown = &FullScreenAdView::Build(GetScene(), *_fullScreen, std::move(ad));
+    return true;
+}
+
+BannerAdView& AdScreen::CreateBanner(const std::string& label) {
+    return BannerAdView::Build(GetScene(), *_banners, label);
+}
+
+void AdScreen::Update() {
+    FullScreenAdView* shown = _shown.Get();
+    if (shown != nullptr && !shown->Object().IsDestroyed() &&
+        engine::Input::GetKeyDown(engine::Key::Back)) {
+        engine::Input::UseKeyDown(engine::Key::Back);
+        shown->RequestClose();
+    }
+    AdSimulator::Tick();
+}
+
+}  // namespace sdk

@@ -1,0 +1,50 @@
+#pragma once
+// The VendorAds rewarded unit on the placement "Rewarded_Android", its own load and show
+// listener. The SDK calls it on the main thread. Any completion, a skip included, reports
+// Watched; a failed show reports NotReady. The app's time is not touched. Main thread only.
+
+#include <string>
+
+#include "ads/IAds.h"
+#include "ads/sdk/vendorads/IVendorAdsLoadListener.h"
+#include "ads/sdk/vendorads/IVendorAdsShowListener.h"
+
+namespace catalogue {
+class VendorAdsController;
+}
+
+namespace catalogue::AD::VendorAds {
+
+class VideoAd : public IAds,
+                public sdk::vendorads::IVendorAdsLoadListener,
+                public sdk::vendorads::IVendorAdsShowListener {
+public:
+    static constexpr const char* PlacementId = "Rewarded_Android";
+
+    explicit VideoAd(VendorAdsController& adsController) : _adsController(adsController) {}
+
+    void ShowAd(AdsResultAction resultAction) override;
+    bool IsLoaded() const override { return _isAdLoaded; }
+    // Does nothing before the SDK has started.
+    void LoadAd() override;
+    void Initialize() override;
+
+    void OnAdsAdLoaded(const std::string& placementId) override;
+    void OnAdsFailedToLoad(const std::string& placementId, sdk::vendorads::LoadError error,
+                           const std::string& message) override;
+    void OnShowFailure(const std::string& placementId, sdk::vendorads::ShowError error,
+                       const std::string& message) override;
+    void OnShowStart(const std::string& placementId) override;
+    void OnShowClick(const std::string& placementId) override;
+    void OnShowComplete(const std::string& placementId,
+                        sdk::vendorads::ShowCompletionState state) override;
+
+    void OnAdResult(AdsResult result);
+
+private:
+    VendorAdsController& _adsController;
+    bool _isAdLoaded = false;
+    AdsResultAction _resultAction;
+};
+
+}  // namespace catalogue::AD::VendorAds

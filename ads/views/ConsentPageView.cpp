@@ -1,0 +1,145 @@
+#include "ads/views/ConsentPageView.h"
+
+#include "ads/ConsentPageElementsContainer.h"
+#include "ads/views/AdsToggleView.h"
+#include "app/views/ViewParts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+#include "pages/SaveZoneFitter.h"
+
+namespace catalogue {
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::TextAnchor;
+
+constexpr float Margin = 48.0f;
+constexpr float CardTop = 560.0f;
+constexpr float CardHeight = 860.0f;
+constexpr float CardPadding = 48.0f;
+
+const char* const ExplanationEnglish =
+    "This app is free because it shows ads. Our two ad partners, AdMob and VendorAds, can use "
+    "your device's advertising identifier to show ads that match your interests and to measure "
+    "how well they work.\n\n"
+    "You decide whether each partner may personalise ads for you. Without personalisation you "
+    "still see ads, they are just not based on what you like.\n\n"
+    "Tap \"Ad settings\" to choose for each partner and to read their privacy policies. "
+    "\"Accept and continue\" keeps personalised ads on for both. You can read our own privacy "
+    "policy from the menu at any time.";
+const char* const ExplanationIndonesian =
+    "Aplikasi ini gratis karena menampilkan iklan. Dua mitra iklan kami, AdMob dan VendorAds, "
+    "dapat memakai ID iklan perangkatmu untuk menampilkan iklan yang sesuai minatmu dan untuk "
+    "mengukur hasilnya.\n\n"
+    "Kamu yang menentukan apakah setiap mitra boleh mempersonalisasi iklan untukmu. Tanpa "
+    "personalisasi kamu tetap melihat iklan, hanya saja tidak berdasarkan kesukaanmu.\n\n"
+    "Ketuk \"Pengaturan iklan\" untuk memilih per mitra dan membaca kebijakan privasi mereka. "
+    "\"Terima dan lanjutkan\" membiarkan iklan yang dipersonalisasi aktif untuk keduanya. Kamu "
+    "bisa membaca kebijakan privasi kami kapan saja dari menu.";
+
+// A white card that scrolls its content; showing or hiding the scroll view shows or hides the card.
+engine::ScrollRect& AddCardList(engine::UiFactory& ui, GameObject& parent, const std::string& name) {
+    engine::ScrollRect& scroll = ui.VerticalList(parent, name, 24.0f, CardPadding);
+    engine::PlaceTopLeft(scroll.Transform(), Margin, CardTop, 1080.0f - 2.0f * Margin, CardHeight);
+    Image& card = *scroll.GetComponent<Image>();
+    card.SetColor(Color::White());
+    card.SetSprite(engine::SpriteFactory::RoundedRect(40));
+    card.SetType(engine::ImageType::Sliced);
+    scroll.Object().AddComponent<engine::RectMask2D>();
+    return scroll;
+}
+
+void AddEmblem(engine::UiFactory& ui, GameObject& parent) {
+    Image& tile = ui.Panel(parent, "Emblem", Color::FromRgb(0xFFFFFF, 0.16f), 48.0f);
+    engine::PlaceTopLeft(tile.Transform(), 440.0f, 120.0f, 200.0f, 200.0f);
+    tile.SetRaycastTarget(false);
+    Image& disc = ui.Panel(tile.Object(), "Disc", Color::White());
+    disc.SetSprite(engine::SpriteFactory::Circle(128));
+    disc.SetRaycastTarget(false);
+    disc.Transform().SetSizeDelta({128.0f, 128.0f});
+    engine::Text& mark = ui.Label(disc.Object(), "Mark", "\xE2\x9C\x93", 88.0f, ui.Theme().primary,
+                                  TextAnchor::MiddleCenter, engine::FontWeight::Bold);
+    engine::Stretch(mark.Transform());
+}
+
+GameObject& Build(engine::Scene& scene) {
+    engine::UiFactory ui(scene);
+    GameObject& root = ViewRoot(scene, "ConsentPage", PageKind::FullScreen);
+    auto* view = root.AddComponent<ConsentPageElementsContainer>();
+    // Nothing lies below this page at start-up: the back key must not leave an empty screen.
+    view->isHideByEscape = false;
+
+    Image& background = ui.Panel(root, "Background", ui.Theme().primary);
+    engine::Stretch(background.Transform());
+    Image& glow = ui.Panel(root, "Glow", Color::FromRgb(0x7C4DFF, 0.45f));
+    glow.SetSprite(engine::SpriteFactory::Circle(512));
+    glow.SetRaycastTarget(false);
+    glow.Transform().SetSizeDelta({1400.0f, 1400.0f});
+    glow.Transform().SetAnchoredPosition({-460.0f, 880.0f});
+
+    GameObject& safeZone = ui.Object(root, "SafeZone");
+    engine::Stretch(safeZone.Transform());
+    safeZone.AddComponent<SaveZoneFitter>();
+    GameObject& frame = ui.Object(safeZone, "Frame");
+    engine::PlaceTopLeft(frame.Transform(), 0.0f, 0.0f, 1080.0f, 1820.0f);
+
+    AddEmblem(ui, frame);
+    engine::Text& title =
+        LocalizedLabel(ui, frame, "Title", "Your privacy matters", "Privasimu penting", 72.0f,
+                       Color::White(), TextAnchor::MiddleCenter, engine::FontWeight::Bold);
+    engine::PlaceTopLeft(title.Transform(), Margin, 352.0f, 1080.0f - 2.0f * Margin, 96.0f);
+    engine::Text& subtitle = LocalizedLabel(ui, frame, "Subtitle",
+                                            "A quick word about ads before you start",
+                                            "Sedikit tentang iklan sebelum kamu mulai", 40.0f,
+                                            Color::FromRgb(0xE3E7FF));
+    engine::PlaceTopLeft(subtitle.Transform(), Margin, 456.0f, 1080.0f - 2.0f * Margin, 60.0f);
+
+    engine::ScrollRect& preview = AddCardList(ui, frame, "PreviewText");
+    engine::Text& explanation =
+        LocalizedLabel(ui, preview.Content()->Object(), "Explanation", ExplanationEnglish,
+                       ExplanationIndonesian, 40.0f, ui.Theme().text, TextAnchor::UpperLeft);
+    explanation.SetLineSpacing(1.15f);
+    view->previewTextScrollRect = &preview;
+
+    engine::ScrollRect& toggles = AddCardList(ui, frame, "Toggles");
+    engine::Text& heading =
+        LocalizedLabel(ui, toggles.Content()->Object(), "Heading", "Choose for each partner",
+                       "Pilih untuk setiap mitra", 44.0f, ui.Theme().text, TextAnchor::UpperLeft,
+                       engine::FontWeight::Bold);
+    heading.Transform().SetSizeDelta({0.0f, 64.0f});
+    view->togglesScrollRect = &toggles;
+    view->toggleTemplate = AdsToggleViewTemplate();
+
+    Image& settings = ui.Panel(frame, "SettingsButton", Color::FromRgb(0xFFFFFF, 0.16f), 56.0f);
+    engine::PlaceTopLeft(settings.Transform(), Margin, 1460.0f, 1080.0f - 2.0f * Margin, 112.0f);
+    auto* settingsButton = settings.Object().AddComponent<engine::Button>();
+    settingsButton->SetTargetGraphic(&settings);
+    engine::Text& settingsCaption =
+        LocalizedLabel(ui, settings.Object(), "Caption", "Ad settings", "Pengaturan iklan", 44.0f,
+                       Color::White(), TextAnchor::MiddleCenter, engine::FontWeight::Bold);
+    engine::Stretch(settingsCaption.Transform());
+    view->settingsButton = settingsButton;
+
+    Image& accept = ui.Panel(frame, "AcceptButton", Color::White(), 64.0f);
+    engine::PlaceTopLeft(accept.Transform(), Margin, 1600.0f, 1080.0f - 2.0f * Margin, 128.0f);
+    auto* acceptButton = accept.Object().AddComponent<engine::Button>();
+    acceptButton->SetTargetGraphic(&accept);
+    engine::Text& acceptCaption = LocalizedLabel(
+        ui, accept.Object(), "Caption", "Accept and continue", "Terima dan lanjutkan", 48.0f,
+        ui.Theme().primary, TextAnchor::MiddleCenter, engine::FontWeight::Bold);
+    engine::Stretch(acceptCaption.Transform());
+    view->acceptButton = acceptButton;
+    return root;
+}
+}  // namespace
+
+engine::ObjectTemplate ConsentPageViewTemplate() {
+    return [](engine::Scene& scene, GameObject*) -> GameObject& { return Build(scene); };
+}
+
+}  // namespace catalogue
