@@ -16,8 +16,7 @@ AdmobController::AdmobController(const AdmobSettingsParameters& parameters, bool
     _videoAd = std::make_shared<AD::Admob::VideoAd>(*this);
     const engine::Prefs& prefs = engine::Prefs::Instance();
     // Stored directly: reading the choice neither announces nor rewrites it.
-    _isPersonalizeAds =
-        !prefs.HasKey(IsAdmobNpaKey) || prefs.GetString(IsAdmobNpaKey, "") == "0";
+    _isPersonalizeAds = !prefs.HasKey(IsAdmobNpaKey) || prefs.GetString(IsAdmobNpaKey, "") == "0";
 }
 
 void AdmobController::SetIsPersonalizeAds(bool isPersonalizeAds) {

@@ -7,8 +7,8 @@ void AdsController::Awake() {
     _bannerAd = std::make_unique<BannerAdMediation>();
     _interAd = std::make_unique<InterAdMediation>(adSettings);
     _videoAd = std::make_unique<VideoAdMediation>(adSettings);
-    _admobController =
-        std::make_unique<AdmobController>(adSettings.AdmobSettingParameters(), adSettings.IsTestAds());
+    _admobController = std::make_unique<AdmobController>(adSettings.AdmobSettingParameters(),
+                                                         adSettings.IsTestAds());
     _vendorAdsController = std::make_unique<VendorAdsController>(
         adSettings.VendorAdsSettingParameters(), adSettings.IsTestAds());
     _baseAdsController = {_admobController.get(), _vendorAdsController.get()};

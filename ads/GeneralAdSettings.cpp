@@ -39,7 +39,8 @@ GeneralAdSettings GeneralAdSettings::FromFile(const std::filesystem::path& file)
 
     const sdk::JsonNode admob = settings.Member(root, "admobSettingParameters");
     result.admobSettingParameters.isEnabled = settings.Bool(settings.Member(admob, "isEnabled"));
-    result.admobSettingParameters.admobKeys = ReadKeys(settings, settings.Member(admob, "admobKeys"));
+    result.admobSettingParameters.admobKeys =
+        ReadKeys(settings, settings.Member(admob, "admobKeys"));
     result.admobSettingParameters.testAdmobKeys =
         ReadKeys(settings, settings.Member(admob, "testAdmobKeys"));
     result.admobSettingParameters.privacyPolicyUrl = ReadAddress(settings, admob);
@@ -47,7 +48,8 @@ GeneralAdSettings GeneralAdSettings::FromFile(const std::filesystem::path& file)
     const sdk::JsonNode vendorAds = settings.Member(root, "vendorAdsSettingParameters");
     result.vendorAdsSettingParameters.isEnabled =
         settings.Bool(settings.Member(vendorAds, "isEnabled"));
-    result.vendorAdsSettingParameters.gameId = settings.String(settings.Member(vendorAds, "gameId"));
+    result.vendorAdsSettingParameters.gameId =
+        settings.String(settings.Member(vendorAds, "gameId"));
     result.vendorAdsSettingParameters.privacyPolicyUrl = ReadAddress(settings, vendorAds);
     return result;
 }

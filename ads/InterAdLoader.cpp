@@ -55,7 +55,8 @@ engine::Task<LoadResult> InterAdLoader::WaitInterAdLoadingOrCooldown(
                                                      static_cast<float>(_maxCooldownInSeconds)));
         }
     }
-    co_return cancellationToken.IsCancellationRequested() ? LoadResult::Cancel : LoadResult::Success;
+    co_return cancellationToken.IsCancellationRequested() ? LoadResult::Cancel
+                                                          : LoadResult::Success;
 }
 
 }  // namespace catalogue

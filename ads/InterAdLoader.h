@@ -32,7 +32,8 @@ public:
     engine::Task<LoadResult> Load() override;
     void Cancel() override;
 
-    engine::Task<LoadResult> WaitInterAdLoadingOrCooldown(engine::CancellationToken cancellationToken);
+    engine::Task<LoadResult> WaitInterAdLoadingOrCooldown(
+        engine::CancellationToken cancellationToken);
 
 private:
     AdsController& _adsController;

@@ -6,9 +6,8 @@
 namespace catalogue::AD::Admob {
 
 void BannerAd::Initialize() {
-    _bannerAd = std::make_unique<sdk::admob::BannerView>(_admobController.Keys.BannerId,
-                                                          sdk::admob::AdSize::Banner,
-                                                          sdk::admob::AdPosition::Bottom);
+    _bannerAd = std::make_unique<sdk::admob::BannerView>(
+        _admobController.Keys.BannerId, sdk::admob::AdSize::Banner, sdk::admob::AdPosition::Bottom);
     _loadedSubscription = _bannerAd->OnBannerAdLoaded().Subscribe([this] { OnBannerLoaded(); });
     _bannerAd->OnBannerAdLoadFailed().Subscribe(
         [this](const sdk::admob::LoadAdError& error) { OnBannerFailedToLoad(error); });

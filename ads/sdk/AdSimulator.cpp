@@ -29,8 +29,8 @@ void AdSimulator::Install(SimulatorSetup setup) {
     // Nothing of the old networks may still run on the SDK's thread.
     SdkThread::Instance().WaitIdle();
     ++Networks().generation;
-    Networks().admob = std::make_unique<SimulatedNetwork>(
-        "Admob", std::move(setup.admob), setup.fill, setup.seed, setup.creatives);
+    Networks().admob = std::make_unique<SimulatedNetwork>("Admob", std::move(setup.admob),
+                                                          setup.fill, setup.seed, setup.creatives);
     Networks().vendorAds = std::make_unique<SimulatedNetwork>(
         "VendorAds", std::move(setup.vendorAds), setup.fill, setup.seed, setup.creatives);
 }

@@ -23,7 +23,8 @@ BannerAdView& BannerAdView::Build(engine::Scene& scene, engine::GameObject& pare
     const engine::Rect safe = engine::Screen::SafeArea();
     const float width = static_cast<float>(std::max(engine::Screen::Width(), 1));
     const float height = static_cast<float>(std::max(engine::Screen::Height(), 1));
-    rect.SetAnchors({safe.x / width, safe.y / height}, {(safe.x + safe.width) / width, safe.y / height});
+    rect.SetAnchors({safe.x / width, safe.y / height},
+                    {(safe.x + safe.width) / width, safe.y / height});
     rect.SetPivot({0.5f, 0.0f});
     rect.SetSizeDelta({0.0f, Height});
     rect.SetAnchoredPosition({0.0f, 0.0f});
@@ -46,12 +47,11 @@ BannerAdView& BannerAdView::Build(engine::Scene& scene, engine::GameObject& pare
     Text& badgeText = ui.Label(badge.Object(), "Text", label, 20.0f, Color::FromRgb(0x1F2430),
                                TextAnchor::MiddleCenter, engine::FontWeight::Bold);
     engine::Stretch(badgeText.Transform());
-    view._advertiser = &ui.Label(background.Object(), "Advertiser", "", 24.0f,
-                                 Color::FromRgb(0x6B7280));
+    view._advertiser =
+        &ui.Label(background.Object(), "Advertiser", "", 24.0f, Color::FromRgb(0x6B7280));
     engine::PlaceTopLeft(view._advertiser->Transform(), 236.0f, 16.0f, 560.0f, 30.0f);
-    view._headline = &ui.Label(background.Object(), "Headline", "", 34.0f,
-                               Color::FromRgb(0x1F2430), TextAnchor::MiddleLeft,
-                               engine::FontWeight::Bold);
+    view._headline = &ui.Label(background.Object(), "Headline", "", 34.0f, Color::FromRgb(0x1F2430),
+                               TextAnchor::MiddleLeft, engine::FontWeight::Bold);
     engine::PlaceTopLeft(view._headline->Transform(), 116.0f, 48.0f, 680.0f, 42.0f);
 
     view._action = &ui.Panel(background.Object(), "CallToAction", Color::FromRgb(0x3D5AFE), 30.0f);

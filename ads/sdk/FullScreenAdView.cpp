@@ -153,12 +153,12 @@ FullScreenAdView& FullScreenAdView::Build(engine::Scene& scene, GameObject& pare
             view._ad.onClicked();
         }
     });
-    Text& actionCaption = ui.Label(action.Object(), "Caption", ad.creative.callToAction, 48.0f,
-                                   Color::White(), TextAnchor::MiddleCenter,
-                                   engine::FontWeight::Bold);
+    Text& actionCaption =
+        ui.Label(action.Object(), "Caption", ad.creative.callToAction, 48.0f, Color::White(),
+                 TextAnchor::MiddleCenter, engine::FontWeight::Bold);
     engine::Stretch(actionCaption.Transform());
-    Text& footer = ui.Label(area, "Footer", "Simulated ad network \xC2\xB7 no real advertiser", 30.0f,
-                            Muted, TextAnchor::MiddleCenter);
+    Text& footer = ui.Label(area, "Footer", "Simulated ad network \xC2\xB7 no real advertiser",
+                            30.0f, Muted, TextAnchor::MiddleCenter);
     engine::PlaceTopLeft(footer.Transform(), Margin, 1730.0f, 1000.0f, 60.0f);
 
     view._ad = std::move(ad);

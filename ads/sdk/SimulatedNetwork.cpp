@@ -66,8 +66,8 @@ LoadOutcome SimulatedNetwork::Decide(const RecordedRequest& request) {
 
 void SimulatedNetwork::Load(RecordedRequest request, std::function<void(const LoadOutcome&)> done) {
     LoadOutcome outcome = Decide(request);
-    const float latency =
-        _behaviour.minLoadSeconds + Roll() * (_behaviour.maxLoadSeconds - _behaviour.minLoadSeconds);
+    const float latency = _behaviour.minLoadSeconds +
+                          Roll() * (_behaviour.maxLoadSeconds - _behaviour.minLoadSeconds);
     _requests.push_back(std::move(request));
     After(latency, [outcome = std::move(outcome), done = std::move(done)] { done(outcome); });
 }

@@ -41,8 +41,8 @@ struct LoadOutcome {
 
 class SimulatedNetwork {
 public:
-    SimulatedNetwork(std::string name, NetworkBehaviour behaviour, FillMode fill, std::uint32_t seed,
-                     std::shared_ptr<const TestCreatives> creatives);
+    SimulatedNetwork(std::string name, NetworkBehaviour behaviour, FillMode fill,
+                     std::uint32_t seed, std::shared_ptr<const TestCreatives> creatives);
     SimulatedNetwork(const SimulatedNetwork&) = delete;
     SimulatedNetwork& operator=(const SimulatedNetwork&) = delete;
 

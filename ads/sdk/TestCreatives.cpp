@@ -37,7 +37,8 @@ TestCreatives TestCreatives::FromFile(const std::filesystem::path& file,
     const JsonNode root = settings.Root();
     TestCreatives result;
     result.label = settings.String(settings.Member(root, "label"));
-    result.adChoicesLogo = ReadPicture(settings, settings.Member(root, "adChoicesLogo"), assetsFolder);
+    result.adChoicesLogo =
+        ReadPicture(settings, settings.Member(root, "adChoicesLogo"), assetsFolder);
     const JsonNode list = settings.Member(root, "creatives");
     for (const JsonNode& entry : settings.Elements(list)) {
         TestCreative creative;

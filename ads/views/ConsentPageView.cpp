@@ -43,7 +43,8 @@ const char* const ExplanationIndonesian =
     "bisa membaca kebijakan privasi kami kapan saja dari menu.";
 
 // A white card that scrolls its content; showing or hiding the scroll view shows or hides the card.
-engine::ScrollRect& AddCardList(engine::UiFactory& ui, GameObject& parent, const std::string& name) {
+engine::ScrollRect& AddCardList(engine::UiFactory& ui, GameObject& parent,
+                                const std::string& name) {
     engine::ScrollRect& scroll = ui.VerticalList(parent, name, 24.0f, CardPadding);
     engine::PlaceTopLeft(scroll.Transform(), Margin, CardTop, 1080.0f - 2.0f * Margin, CardHeight);
     Image& card = *scroll.GetComponent<Image>();
@@ -93,10 +94,9 @@ GameObject& Build(engine::Scene& scene) {
         LocalizedLabel(ui, frame, "Title", "Your privacy matters", "Privasimu penting", 72.0f,
                        Color::White(), TextAnchor::MiddleCenter, engine::FontWeight::Bold);
     engine::PlaceTopLeft(title.Transform(), Margin, 352.0f, 1080.0f - 2.0f * Margin, 96.0f);
-    engine::Text& subtitle = LocalizedLabel(ui, frame, "Subtitle",
-                                            "A quick word about ads before you start",
-                                            "Sedikit tentang iklan sebelum kamu mulai", 40.0f,
-                                            Color::FromRgb(0xE3E7FF));
+    engine::Text& subtitle =
+        LocalizedLabel(ui, frame, "Subtitle", "A quick word about ads before you start",
+                       "Sedikit tentang iklan sebelum kamu mulai", 40.0f, Color::FromRgb(0xE3E7FF));
     engine::PlaceTopLeft(subtitle.Transform(), Margin, 456.0f, 1080.0f - 2.0f * Margin, 60.0f);
 
     engine::ScrollRect& preview = AddCardList(ui, frame, "PreviewText");

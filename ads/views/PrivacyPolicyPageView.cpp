@@ -126,7 +126,8 @@ void AddHeader(engine::UiFactory& ui, GameObject& root, GameObject& safeZone,
     title.Transform().SetAnchoredPosition({titleLeft, 0.0f});
 }
 
-void AddText(engine::UiFactory& ui, GameObject& safeZone, PrivacyPolicyPageElementsContainer& view) {
+void AddText(engine::UiFactory& ui, GameObject& safeZone,
+             PrivacyPolicyPageElementsContainer& view) {
     engine::ScrollRect& scroll = ui.VerticalList(safeZone, "PolicyText", 20.0f, 48.0f);
     engine::Stretch(scroll.Transform(), Margin, ApplyHeight + 2.0f * Margin, Margin,
                     HeaderHeight + Margin);
@@ -145,9 +146,9 @@ void AddText(engine::UiFactory& ui, GameObject& safeZone, PrivacyPolicyPageEleme
                                                section.indonesianTitle, 44.0f, ui.Theme().text,
                                                TextAnchor::UpperLeft, engine::FontWeight::Bold);
         heading.Transform().SetSizeDelta({0.0f, 64.0f});
-        engine::Text& text = LocalizedLabel(ui, content, "SectionText", section.englishText,
-                                            section.indonesianText, 38.0f,
-                                            Color::FromRgb(0x3A4150), TextAnchor::UpperLeft);
+        engine::Text& text =
+            LocalizedLabel(ui, content, "SectionText", section.englishText, section.indonesianText,
+                           38.0f, Color::FromRgb(0x3A4150), TextAnchor::UpperLeft);
         text.SetLineSpacing(1.15f);
     }
     view.textScrollRect = &scroll;

@@ -19,14 +19,22 @@ struct Glyph {
 };
 
 constexpr Glyph Glyphs[] = {
-    {'A', {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}}, {'B', {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E}},
-    {'C', {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}}, {'D', {0x1E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1E}},
-    {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}}, {'G', {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}},
-    {'I', {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}}, {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F}},
-    {'N', {0x11, 0x19, 0x15, 0x13, 0x11, 0x11, 0x11}}, {'O', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
-    {'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}}, {'R', {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11}},
-    {'S', {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}}, {'T', {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}},
-    {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}}, {'Y', {0x11, 0x11, 0x0A, 0x04, 0x04, 0x04, 0x04}},
+    {'A', {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}},
+    {'B', {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E}},
+    {'C', {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}},
+    {'D', {0x1E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1E}},
+    {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}},
+    {'G', {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}},
+    {'I', {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'L', {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F}},
+    {'N', {0x11, 0x19, 0x15, 0x13, 0x11, 0x11, 0x11}},
+    {'O', {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
+    {'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}},
+    {'R', {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11}},
+    {'S', {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}},
+    {'T', {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04}},
+    {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
+    {'Y', {0x11, 0x11, 0x0A, 0x04, 0x04, 0x04, 0x04}},
 };
 
 const Glyph* Find(char letter) {
@@ -41,7 +49,9 @@ const Glyph* Find(char letter) {
 }  // namespace
 
 AdPicture::AdPicture(int width, int height)
-    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width * height), engine::Color::Clear()) {}
+    : _width(width),
+      _height(height),
+      _pixels(static_cast<std::size_t>(width * height), engine::Color::Clear()) {}
 
 void AdPicture::Blend(int x, int y, const engine::Color& color, float coverage) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
@@ -61,7 +71,8 @@ void AdPicture::Blend(int x, int y, const engine::Color& color, float coverage) 
 
 void AdPicture::VerticalGradient(const engine::Color& top, const engine::Color& bottom) {
     for (int y = 0; y < _height; ++y) {
-        const float t = _height > 1 ? static_cast<float>(y) / static_cast<float>(_height - 1) : 0.0f;
+        const float t =
+            _height > 1 ? static_cast<float>(y) / static_cast<float>(_height - 1) : 0.0f;
         const engine::Color color{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
                                   top.b + (bottom.b - top.b) * t, 1.0f};
         for (int x = 0; x < _width; ++x) {
@@ -71,10 +82,14 @@ void AdPicture::VerticalGradient(const engine::Color& top, const engine::Color& 
 }
 
 void AdPicture::FillRect(float x0, float y0, float x1, float y1, const engine::Color& color) {
-    for (int y = std::max(0, static_cast<int>(y0)); y < std::min(_height, static_cast<int>(std::ceil(y1))); ++y) {
-        for (int x = std::max(0, static_cast<int>(x0)); x < std::min(_width, static_cast<int>(std::ceil(x1))); ++x) {
-            const float coverX = Clamp01(std::min(x + 1.0f, x1) - std::max(static_cast<float>(x), x0));
-            const float coverY = Clamp01(std::min(y + 1.0f, y1) - std::max(static_cast<float>(y), y0));
+    for (int y = std::max(0, static_cast<int>(y0));
+         y < std::min(_height, static_cast<int>(std::ceil(y1))); ++y) {
+        for (int x = std::max(0, static_cast<int>(x0));
+             x < std::min(_width, static_cast<int>(std::ceil(x1))); ++x) {
+            const float coverX =
+                Clamp01(std::min(x + 1.0f, x1) - std::max(static_cast<float>(x), x0));
+            const float coverY =
+                Clamp01(std::min(y + 1.0f, y1) - std::max(static_cast<float>(y), y0));
             Blend(x, y, color, coverX * coverY);
         }
     }
@@ -134,15 +149,16 @@ void AdPicture::FillConvex(std::span<const engine::Vector2> corners, const engin
     }
 }
 
-void AdPicture::Text(float x, float y, float scale, std::string_view text, const engine::Color& color) {
+void AdPicture::Text(float x, float y, float scale, std::string_view text,
+                     const engine::Color& color) {
     float penX = x;
     for (char letter : text) {
         if (const Glyph* glyph = Find(letter)) {
             for (int row = 0; row < 7; ++row) {
                 for (int column = 0; column < 5; ++column) {
                     if ((glyph->rows[static_cast<std::size_t>(row)] >> (4 - column)) & 1) {
-                        FillRect(penX + column * scale, y + row * scale, penX + (column + 1) * scale,
-                                 y + (row + 1) * scale, color);
+                        FillRect(penX + column * scale, y + row * scale,
+                                 penX + (column + 1) * scale, y + (row + 1) * scale, color);
                     }
                 }
             }

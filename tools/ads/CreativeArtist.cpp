@@ -19,9 +19,12 @@ Color Shade(const Color& color, float factor) {
 // One isometric block whose top corner is at (x, y), `size` across a face.
 void Block(AdPicture& picture, float x, float y, float size, const Color& top, const Color& side) {
     const float w = size * 0.866f;
-    const std::array<Vector2, 4> topFace{{{x, y}, {x + w, y + size / 2}, {x, y + size}, {x - w, y + size / 2}}};
-    const std::array<Vector2, 4> left{{{x - w, y + size / 2}, {x, y + size}, {x, y + 2 * size}, {x - w, y + 1.5f * size}}};
-    const std::array<Vector2, 4> right{{{x, y + size}, {x + w, y + size / 2}, {x + w, y + 1.5f * size}, {x, y + 2 * size}}};
+    const std::array<Vector2, 4> topFace{
+        {{x, y}, {x + w, y + size / 2}, {x, y + size}, {x - w, y + size / 2}}};
+    const std::array<Vector2, 4> left{
+        {{x - w, y + size / 2}, {x, y + size}, {x, y + 2 * size}, {x - w, y + 1.5f * size}}};
+    const std::array<Vector2, 4> right{
+        {{x, y + size}, {x + w, y + size / 2}, {x + w, y + 1.5f * size}, {x, y + 2 * size}}};
     picture.FillConvex(left, Shade(side, 0.85f));
     picture.FillConvex(right, Shade(side, 0.65f));
     picture.FillConvex(topFace, top);
@@ -43,20 +46,26 @@ void PaintBlocks(AdPicture& picture, float cx, float cy, float scale) {
         }
     }
     for (int level = 1; level <= 3; ++level) {
-        Block(picture, cx, cy - size * level, size, level == 3 ? roof : stone, level == 3 ? roof : stone);
+        Block(picture, cx, cy - size * level, size, level == 3 ? roof : stone,
+              level == 3 ? roof : stone);
     }
 }
 
 void PaintSkyIsland(AdPicture& picture, float cx, float cy, float scale) {
     picture.FillCircle(cx + 150 * scale, cy - 170 * scale, 60 * scale, Color::FromRgb(0xFFF176));
-    for (const auto& [dx, dy, r] : {std::array<float, 3>{-190, -130, 34}, {-150, -140, 44}, {-110, -128, 32}}) {
-        picture.FillCircle(cx + dx * scale, cy + dy * scale, r * scale, Color::FromRgb(0xFFFFFF, 0.9f));
+    for (const auto& [dx, dy, r] :
+         {std::array<float, 3>{-190, -130, 34}, {-150, -140, 44}, {-110, -128, 32}}) {
+        picture.FillCircle(cx + dx * scale, cy + dy * scale, r * scale,
+                           Color::FromRgb(0xFFFFFF, 0.9f));
     }
-    const std::array<Vector2, 4> rock{{{cx - 190 * scale, cy + 20 * scale}, {cx + 190 * scale, cy + 20 * scale},
-                                      {cx + 60 * scale, cy + 190 * scale}, {cx - 40 * scale, cy + 210 * scale}}};
+    const std::array<Vector2, 4> rock{{{cx - 190 * scale, cy + 20 * scale},
+                                       {cx + 190 * scale, cy + 20 * scale},
+                                       {cx + 60 * scale, cy + 190 * scale},
+                                       {cx - 40 * scale, cy + 210 * scale}}};
     picture.FillConvex(rock, Color::FromRgb(0x8D6E63));
     picture.FillEllipse(cx, cy + 20 * scale, 200 * scale, 44 * scale, Color::FromRgb(0x66BB6A));
-    picture.FillRect(cx - 12 * scale, cy - 110 * scale, cx + 12 * scale, cy + 10 * scale, Color::FromRgb(0x6D4C41));
+    picture.FillRect(cx - 12 * scale, cy - 110 * scale, cx + 12 * scale, cy + 10 * scale,
+                     Color::FromRgb(0x6D4C41));
     picture.FillCircle(cx, cy - 130 * scale, 62 * scale, Color::FromRgb(0x2E7D32));
     picture.FillCircle(cx - 40 * scale, cy - 100 * scale, 44 * scale, Color::FromRgb(0x388E3C));
     picture.FillCircle(cx + 42 * scale, cy - 96 * scale, 40 * scale, Color::FromRgb(0x43A047));
@@ -64,17 +73,20 @@ void PaintSkyIsland(AdPicture& picture, float cx, float cy, float scale) {
 
 void PaintPet(AdPicture& picture, float cx, float cy, float scale) {
     const Color fur = Color::FromRgb(0xFFF3E0);
-    const std::array<Vector2, 3> leftEar{{{cx - 170 * scale, cy - 200 * scale}, {cx - 40 * scale, cy - 130 * scale},
-                                         {cx - 150 * scale, cy - 40 * scale}}};
-    const std::array<Vector2, 3> rightEar{{{cx + 170 * scale, cy - 200 * scale}, {cx + 150 * scale, cy - 40 * scale},
-                                          {cx + 40 * scale, cy - 130 * scale}}};
+    const std::array<Vector2, 3> leftEar{{{cx - 170 * scale, cy - 200 * scale},
+                                          {cx - 40 * scale, cy - 130 * scale},
+                                          {cx - 150 * scale, cy - 40 * scale}}};
+    const std::array<Vector2, 3> rightEar{{{cx + 170 * scale, cy - 200 * scale},
+                                           {cx + 150 * scale, cy - 40 * scale},
+                                           {cx + 40 * scale, cy - 130 * scale}}};
     picture.FillConvex(leftEar, Color::FromRgb(0xFFCC80));
     picture.FillConvex(rightEar, Color::FromRgb(0xFFCC80));
     picture.FillCircle(cx, cy, 190 * scale, fur);
     for (float side : {-1.0f, 1.0f}) {
         picture.FillCircle(cx + side * 70 * scale, cy - 20 * scale, 30 * scale, Ink);
         picture.FillCircle(cx + side * 62 * scale, cy - 30 * scale, 10 * scale, White);
-        picture.FillCircle(cx + side * 120 * scale, cy + 50 * scale, 28 * scale, Color::FromRgb(0xF48FB1, 0.8f));
+        picture.FillCircle(cx + side * 120 * scale, cy + 50 * scale, 28 * scale,
+                           Color::FromRgb(0xF48FB1, 0.8f));
     }
     picture.FillEllipse(cx, cy + 40 * scale, 22 * scale, 14 * scale, Color::FromRgb(0x5D4037));
 }

@@ -20,17 +20,18 @@ void InterstitialAd::LoadAd(const AdRequest& request) {
         return;
     }
     _state->loading = true;
-    LoadFullScreen(AdFormat::Interstitial, _state->adUnitId, request,
-                   [state = _state](const LoadOutcome& outcome) {
-                       state->loading = false;
-                       if (outcome.creative != nullptr) {
-                           state->creative = *outcome.creative;
-                           state->loaded = true;
-                           return;
-                       }
-                       const LoadAdError error = LoadAdError::From(*outcome.failure, outcome.message);
-                       SdkThread::Instance().Post([state, error] { state->failedToLoad.Raise(error); });
-                   });
+    LoadFullScreen(
+        AdFormat::Interstitial, _state->adUnitId, request,
+        [state = _state](const LoadOutcome& outcome) {
+            state->loading = false;
+            if (outcome.creative != nullptr) {
+                state->creative = *outcome.creative;
+                state->loaded = true;
+                return;
+            }
+            const LoadAdError error = LoadAdError::From(*outcome.failure, outcome.message);
+            SdkThread::Instance().Post([state, error] { state->failedToLoad.Raise(error); });
+        });
 }
 
 bool InterstitialAd::IsLoaded() const {

@@ -12,7 +12,8 @@ enum class AdErrorCode { InternalError = 0, InvalidRequest = 1, NetworkError = 2
 
 class LoadAdError {
 public:
-    LoadAdError(AdErrorCode code, std::string message) : _code(code), _message(std::move(message)) {}
+    LoadAdError(AdErrorCode code, std::string message)
+        : _code(code), _message(std::move(message)) {}
     static LoadAdError From(FailureKind kind, const std::string& message);
 
     AdErrorCode GetCode() const { return _code; }

@@ -1,8 +1,8 @@
 #include "ads/sdk/admob/RewardedAd.h"
 
 #include "ads/sdk/SdkThread.h"
-#include "engine/core/Log.h"
 #include "ads/sdk/admob/FullScreenPresentation.h"
+#include "engine/core/Log.h"
 
 namespace sdk::admob {
 
@@ -20,17 +20,18 @@ void RewardedAd::LoadAd(const AdRequest& request) {
         return;
     }
     _state->loading = true;
-    LoadFullScreen(AdFormat::Rewarded, _state->adUnitId, request,
-                   [state = _state](const LoadOutcome& outcome) {
-                       state->loading = false;
-                       if (outcome.creative != nullptr) {
-                           state->creative = *outcome.creative;
-                           state->loaded = true;
-                           return;
-                       }
-                       const LoadAdError error = LoadAdError::From(*outcome.failure, outcome.message);
-                       SdkThread::Instance().Post([state, error] { state->failedToLoad.Raise(error); });
-                   });
+    LoadFullScreen(
+        AdFormat::Rewarded, _state->adUnitId, request,
+        [state = _state](const LoadOutcome& outcome) {
+            state->loading = false;
+            if (outcome.creative != nullptr) {
+                state->creative = *outcome.creative;
+                state->loaded = true;
+                return;
+            }
+            const LoadAdError error = LoadAdError::From(*outcome.failure, outcome.message);
+            SdkThread::Instance().Post([state, error] { state->failedToLoad.Raise(error); });
+        });
 }
 
 bool RewardedAd::IsLoaded() const {

@@ -104,7 +104,8 @@ void Advertisement::Initialize(const std::string& gameId, bool testMode,
                 listener->OnInitializationFailed(
                     gameId.empty() ? InitializationError::InvalidArgument
                                    : InitializationError::InternalError,
-                    gameId.empty() ? "the game id is empty" : started.Behaviour().messages.startFailed);
+                    gameId.empty() ? "the game id is empty"
+                                   : started.Behaviour().messages.startFailed);
             }
             return;
         }
@@ -186,7 +187,8 @@ void Advertisement::Show(const std::string& placementId, IVendorAdsShowListener*
         fail(ShowError::InternalError, "there is no screen to show the ad on");
         return;
     }
-    const bool rewarded = Network().Behaviour().placements.at(placementId) == PlacementKind::Rewarded;
+    const bool rewarded =
+        Network().Behaviour().placements.at(placementId) == PlacementKind::Rewarded;
     FullScreenAd ad;
     ad.kind = rewarded ? FullScreenKind::Rewarded : FullScreenKind::Interstitial;
     ad.creative = loaded->second;
@@ -250,7 +252,8 @@ void Advertisement::Banner::Load(const std::string& placementId, BannerLoadOptio
                        }
                        if (!loadedBanner.view) {
                            if (AdScreen* screen = AdScreen::Current()) {
-                               loadedBanner.view = &screen->CreateBanner(Network().Creatives().label);
+                               loadedBanner.view =
+                                   &screen->CreateBanner(Network().Creatives().label);
                            }
                        }
                        if (BannerAdView* view = loadedBanner.view.Get()) {
