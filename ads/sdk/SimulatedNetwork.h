@@ -49,6 +49,9 @@ public:
     const std::string& Name() const { return _name; }
     const NetworkBehaviour& Behaviour() const { return _behaviour; }
     const TestCreatives& Creatives() const { return *_creatives; }
+    // Switches fill for the requests from now on (tests that need a network to start or stop
+    // filling).
+    void SetFill(FillMode fill) { _fill = fill; }
 
     // Records the request, draws its outcome and runs `done` once the load's latency has passed.
     void Load(RecordedRequest request, std::function<void(const LoadOutcome&)> done);
