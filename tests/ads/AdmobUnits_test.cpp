@@ -102,7 +102,8 @@ TEST_F(AdmobUnitsTest, TheSdkReportsOnItsOwnThreadAndTheCallbackRunsOnTheMainThr
     Shown()->RequestClose();
     ads.Frame();
     EXPECT_NE(closedOn, std::thread::id{});
-    EXPECT_NE(closedOn, std::this_thread::get_id()) << "the SDK raised its event on the main thread";
+    EXPECT_NE(closedOn, std::this_thread::get_id())
+        << "the SDK raised its event on the main thread";
 
     AdsController& controller = *AdsController::Instance();
     ads.Frames(2);
@@ -147,8 +148,10 @@ struct LoggedLine {
 
 std::vector<LoggedLine> LoadFailuresLoggedWith(AdsScene& ads, const GeneralAdSettings& settings) {
     std::vector<LoggedLine> logged;
-    const int listener = engine::Log::AddListener(
-        [&](engine::LogLevel level, const std::string& text) { logged.push_back({level, text}); });
+    const int listener =
+        engine::Log::AddListener([&](engine::LogLevel level, const std::string& text) {
+            logged.push_back({level, text});
+        });
     ads.AddAdsController(settings).StartLoadingAds();
     ads.Seconds(1.1f);
     engine::Log::RemoveListener(listener);

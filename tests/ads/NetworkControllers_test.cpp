@@ -47,16 +47,15 @@ TEST_P(StoredChoiceTest, OnlyTheExactAllowingValueAllowsPersonalisedAds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredChoiceTest,
-    ::testing::Values(StoredChoiceCase{"AdmobNothingStored", "IsAdmobNpa", std::nullopt, true},
-                      StoredChoiceCase{"AdmobZero", "IsAdmobNpa", "0", true},
-                      StoredChoiceCase{"AdmobOne", "IsAdmobNpa", "1", false},
-                      StoredChoiceCase{"AdmobEmpty", "IsAdmobNpa", "", false},
-                      StoredChoiceCase{"VendorAdsNothingStored", "IsVendorAdsConsent",
-                                       std::nullopt, true},
-                      StoredChoiceCase{"VendorAdsTrue", "IsVendorAdsConsent", "true", true},
-                      StoredChoiceCase{"VendorAdsFalse", "IsVendorAdsConsent", "false", false},
-                      StoredChoiceCase{"VendorAdsCapitalTrue", "IsVendorAdsConsent", "True",
-                                       false}),
+    ::testing::Values(
+        StoredChoiceCase{"AdmobNothingStored", "IsAdmobNpa", std::nullopt, true},
+        StoredChoiceCase{"AdmobZero", "IsAdmobNpa", "0", true},
+        StoredChoiceCase{"AdmobOne", "IsAdmobNpa", "1", false},
+        StoredChoiceCase{"AdmobEmpty", "IsAdmobNpa", "", false},
+        StoredChoiceCase{"VendorAdsNothingStored", "IsVendorAdsConsent", std::nullopt, true},
+        StoredChoiceCase{"VendorAdsTrue", "IsVendorAdsConsent", "true", true},
+        StoredChoiceCase{"VendorAdsFalse", "IsVendorAdsConsent", "false", false},
+        StoredChoiceCase{"VendorAdsCapitalTrue", "IsVendorAdsConsent", "True", false}),
     testsupport::ByName());
 
 struct ConsentNeedCase {
@@ -90,12 +89,12 @@ TEST_P(ConsentNeedTest, AnEnabledNetworkWithoutAStoredChoiceNeedsThePage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConsentNeedTest,
-    ::testing::Values(
-        ConsentNeedCase{"FirstRunBothEnabled", true, false, true, false, true, true},
-        ConsentNeedCase{"BothStored", true, true, true, true, false, false},
-        ConsentNeedCase{"OnlyVendorAdsMissing", true, true, true, false, false, true},
-        ConsentNeedCase{"AdmobDisabledVendorAdsMissing", false, false, true, false, false, true},
-        ConsentNeedCase{"BothDisabled", false, false, false, false, false, false}),
+    ::testing::Values(ConsentNeedCase{"FirstRunBothEnabled", true, false, true, false, true, true},
+                      ConsentNeedCase{"BothStored", true, true, true, true, false, false},
+                      ConsentNeedCase{"OnlyVendorAdsMissing", true, true, true, false, false, true},
+                      ConsentNeedCase{"AdmobDisabledVendorAdsMissing", false, false, true, false,
+                                      false, true},
+                      ConsentNeedCase{"BothDisabled", false, false, false, false, false, false}),
     testsupport::ByName());
 
 class NetworkControllerTest : public ::testing::Test {
