@@ -1,5 +1,6 @@
 // The real app, headless and scripted, in this process, with the settings page opened over the
-// catalogue list once the list shows (the side menu that leads there is not part of this run):
+// catalogue list once the list shows (the side menu that leads there is not part of this run; the
+// consent is stored already and no ad fills, so the list comes when the start-up wait runs out):
 // the page reads right, its language chooser relabels it, its switch mutes the app, its header
 // button leads back to the list.
 
@@ -47,7 +48,7 @@ TEST(SettingsRunTest, TheSettingsPageWorksInTheApp) {
     engine::Paths::SetPackagedAssetsPath(CATALOGUE_SOURCE_ASSETS_DIR);
     const std::string page = "*/SettingsPage/SafeZone";
     std::ofstream(folder / "run.script")
-        << "wait visible " << page << "/Body/SoundCard/MuteSwitch\n"
+        << "wait visible " << page << "/Body/SoundCard/MuteSwitch 12\n"
         << "wait seconds 0.5\n"
         << "expect page SettingsPage\n"
         << "expect text " << page << "/Header/Title Settings\n"
@@ -72,6 +73,9 @@ TEST(SettingsRunTest, TheSettingsPageWorksInTheApp) {
         << "expect text */AddonsListPage/SafeZone/Header/Title Add-on\n"
         << "quit\n";
 
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "prefs.json")
+        << R"({"strings": {"IsAdmobNpa": "0", "IsVendorAdsConsent": "true"}})";
     engine::ApplicationOptions options;
     options.mode = engine::RunMode::Headless;
     options.script = folder / "run.script";
@@ -83,7 +87,9 @@ TEST(SettingsRunTest, TheSettingsPageWorksInTheApp) {
         EXPECT_EQ(app.Run([](engine::Application& running) {
             running.AddShutdownCallback(ReleasePages);
             running.AddScriptQuery("page", TopPageTypeName);
-            BuildAppScene(running.GetScene());
+            AppSceneOptions scene;
+            scene.ads.fill = sdk::FillMode::Never;
+            BuildAppScene(running.GetScene(), scene);
             running.GetScene()
                 .CreateObject("SettingsOverTheList")
                 .AddComponent<SettingsOverTheList>();
