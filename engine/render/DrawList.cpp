@@ -25,22 +25,15 @@ void DrawList::AddTriangles(const DrawVertex* vertices, std::size_t vertexCount,
     }
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), vertices, vertices + vertexCount);
-    // Consecutive batches with the same texture merge into one command.
-    const bool merge = !_commands.empty() &&
-                       _commands.back().kind == DrawCommand::Kind::Triangles &&
-                       _commands.back().texture == texture &&
-                       _commands.back().firstIndex + _commands.back().indexCount == _indices.size();
-    if (!merge) {
-        DrawCommand command;
-        command.kind = DrawCommand::Kind::Triangles;
-        command.texture = std::move(texture);
-        command.firstIndex = static_cast<std::uint32_t>(_indices.size());
-        _commands.push_back(std::move(command));
-    }
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Triangles;
+    command.texture = std::move(texture);
+    command.firstIndex = static_cast<std::uint32_t>(_indices.size());
+    command.indexCount = static_cast<std::uint32_t>(indexCount);
+    _commands.push_back(std::move(command));
     for (std::size_t i = 0; i < indexCount; ++i) {
         _indices.push_back(base + indices[i]);
     }
-    _commands.back().indexCount += static_cast<std::uint32_t>(indexCount);
 }
 
 void DrawList::AddQuad(const Vector2 corners[4], Color color, std::shared_ptr<Texture> texture,

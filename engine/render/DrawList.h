@@ -1,7 +1,8 @@
 #pragma once
 // What one frame draws, in order: coloured/textured triangles, text runs and clip rectangles, all
-// in UI space (y-up pixels of the design screen). Widgets append; the renderer executes it front to
-// back in list order. Main thread only.
+// in UI space (y-up pixels of the design screen). Widgets append; every call adds one command, so
+// the renderer can tell each piece's place and changes apart, and executes them front to back in
+// list order. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -44,7 +45,8 @@ public:
     void AddTriangles(const DrawVertex* vertices, std::size_t vertexCount,
                       const std::uint32_t* indices, std::size_t indexCount,
                       std::shared_ptr<Texture> texture = nullptr);
-    // Axis-aligned or arbitrary quad given by its corners bl, tl, tr, br.
+    // Axis-aligned or arbitrary quad given by its corners bl, tl, tr, br; `uv` (v down) maps the
+    // texture's region onto it.
     void AddQuad(const Vector2 corners[4], Color color, std::shared_ptr<Texture> texture = nullptr,
                  Rect uv = {0.0f, 0.0f, 1.0f, 1.0f});
     void AddRect(const Rect& rect, Color color);

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/render/ChangeFinder.h"
 #include "engine/render/ImageWriter.h"
 
 namespace engine {
 namespace {
 
-constexpr std::size_t kTextRunBudgetBytes = 32u * 1024u * 1024u;
+constexpr std::size_t TextRunBudgetBytes = 32u * 1024u * 1024u;
+constexpr std::size_t PictureBudgetBytes = 96u * 1024u * 1024u;
+constexpr SDL_Color OutlineColor{255, 0, 255, 255};
+constexpr int OutlineWidth = 2;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(math::Clamp01(channel) * 255.0f + 0.5f);
@@ -21,16 +24,31 @@ SDL_Color ToSdl(Color color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
-[[noreturn]] void FailSdl(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
+bool operator==(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    const int left = std::max(a.x, b.x);
-    const int top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.w, b.x + b.w);
-    const int bottom = std::min(a.y + a.h, b.y + b.h);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+// What SDL's blitter makes of a colour modulated by a tint.
+SDL_Color Modulate(SDL_Color color, SDL_Color tint) {
+    const auto times = [](Uint8 a, Uint8 b) {
+        return static_cast<Uint8>(static_cast<int>(a) * static_cast<int>(b) / 255);
+    };
+    return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b),
+            times(color.a, tint.a)};
+}
+
+void SetTint(SDL_Texture* texture, SDL_Color tint, SDL_BlendMode blend) {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, blend);
+}
+
+[[noreturn]] void FailSdl(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
 // A window that shows the whole design screen on the display, at most 90% of its usable height.
@@ -46,6 +64,23 @@ void CheckDesignSize(Vector2 designSize) {
     if (!(designSize.x >= 1.0f && designSize.y >= 1.0f)) {
         throw std::invalid_argument("design size must be at least 1x1 pixels");
     }
+}
+
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+    constexpr Uint32 Wanted = SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | Wanted);
+    if (!renderer) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (!renderer) {
+        Log::Warning(std::string("no accelerated renderer, drawing in software: ") +
+                     SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | Wanted);
+    }
+    if (!renderer) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
 }
 
 }  // namespace
@@ -68,12 +103,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + error);
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) {
-        Log::Warning(std::string("no accelerated renderer, drawing in software: ") +
-                     SDL_GetError());
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* renderer = CreateWindowRenderer(window);
     if (!renderer) {
         const std::string error = SDL_GetError();
         SDL_DestroyWindow(window);
@@ -82,6 +112,10 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options)
     }
     std::unique_ptr<Renderer> result(new Renderer(options.designSize, window, nullptr, renderer));
     result->_ownsVideo = true;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        result->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
     return result;
 }
 
@@ -92,8 +126,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(Vector2 designSize, float re
     }
     const int width = std::max(1, static_cast<int>(std::lround(designSize.x * renderScale)));
     const int height = std::max(1, static_cast<int>(std::lround(designSize.y * renderScale)));
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, PixelFormat);
     if (!surface) {
         FailSdl("cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
                 " offscreen surface");
@@ -113,16 +146,20 @@ Renderer::Renderer(Vector2 designSize, SDL_Window* window, SDL_Surface* surface,
       _window(window),
       _surface(surface),
       _renderer(renderer),
-      _textures(std::make_unique<TextureCache>(renderer)),
-      _textRuns(std::make_unique<TextRunCache>(renderer, kTextRunBudgetBytes)) {
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    _output = ViewportMapping::Fit(_designSize, OutputSize());
+      _textures(std::make_unique<TextureCache>(renderer, PixelFormat)),
+      _textRuns(std::make_unique<TextRunCache>(renderer, TextRunBudgetBytes)),
+      _pictures(std::make_unique<ScaledImageCache>(renderer, PixelFormat, PictureBudgetBytes)) {
+    FitOutput();
 }
 
 Renderer::~Renderer() {
     // GPU copies belong to the SDL renderer and go first.
+    _pictures.reset();
     _textRuns.reset();
     _textures.reset();
+    if (_target) {
+        SDL_DestroyTexture(_target);
+    }
     SDL_DestroyRenderer(_renderer);
     if (_surface) {
         SDL_FreeSurface(_surface);
@@ -135,166 +172,334 @@ Renderer::~Renderer() {
     }
 }
 
+void Renderer::SetFonts(FontLibrary* fonts) {
+    _fonts = fonts;
+    _redrawAll = true;
+}
+
+void Renderer::SetShowRedrawnAreas(bool show) {
+    if (show != _showRedrawnAreas) {
+        _showRedrawnAreas = show;
+        _redrawAll = true;
+    }
+}
+
+int Renderer::RefreshRate() const {
+    if (!_window) {
+        return 0;
+    }
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+        return 0;
+    }
+    return std::max(0, mode.refresh_rate);
+}
+
 Vector2 Renderer::OutputSize() const {
+    return _targetSize;
+}
+
+// Follows the window's drawable size; the persistent target is made again when it changes.
+void Renderer::FitOutput() {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    if (_window) {
+        SDL_GetWindowSizeInPixels(_window, &width, &height);
+    } else {
+        width = _surface->w;
+        height = _surface->h;
+    }
+    const Vector2 size{static_cast<float>(std::max(1, width)),
+                       static_cast<float>(std::max(1, height))};
+    if (size == _targetSize) {
+        return;
+    }
+    _targetSize = size;
+    _output = ViewportMapping::Fit(_designSize, _targetSize);
+    _redrawAll = true;
+    if (!_window) {
+        return;
+    }
+    if (_target) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_DestroyTexture(_target);
+    }
+    _target = SDL_CreateTexture(_renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET,
+                                static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!_target || SDL_SetRenderTarget(_renderer, _target) != 0) {
+        // Without a persistent target every frame is drawn whole into the back buffer.
+        Log::Warning(std::string("drawing every frame whole: no render target: ") + SDL_GetError());
+        if (_target) {
+            SDL_DestroyTexture(_target);
+            _target = nullptr;
+        }
+        return;
+    }
+    SDL_SetTextureBlendMode(_target, SDL_BLENDMODE_NONE);
+}
+
+PixelRect Renderer::DesignArea() const {
+    const Vector2 topLeft = _output.Offset();
+    const Vector2 bottomRight = topLeft + _designSize * _output.Scale();
+    const int left = FramePrimitives::PixelEdge(topLeft.x);
+    const int top = FramePrimitives::PixelEdge(topLeft.y);
+    return {left, top, FramePrimitives::PixelEdge(bottomRight.x) - left,
+            FramePrimitives::PixelEdge(bottomRight.y) - top};
 }
 
 void Renderer::BeginFrame(Color clear) {
     _textures->Sweep();
-    _output = ViewportMapping::Fit(_designSize, OutputSize());
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    _pictures->Sweep();
     const SDL_Color color = ToSdl(clear);
-    const Vector2 topLeft = _output.Offset();
-    const Vector2 size = _designSize * _output.Scale();
-    const SDL_FRect area{topLeft.x, topLeft.y, size.x, size.y};
-    // The clear colour replaces the bars' black rather than blending over it.
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(_renderer, &area);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (!(color == _clear)) {
+        _clear = color;
+        _redrawAll = true;
+    }
+}
+
+FramePrimitives::Resources Renderer::Resources() {
+    FramePrimitives::Resources resources;
+    resources.measureText = [this](const TextRun& run,
+                                   int pixelSize) -> std::optional<FramePrimitives::TextLine> {
+        if (!_fonts) {
+            return std::nullopt;
+        }
+        const TextRunCache::Line* line =
+            _textRuns->Get(*_fonts, run.utf8, run.style.weight, run.style.slant, pixelSize);
+        if (!line) {
+            return std::nullopt;
+        }
+        return FramePrimitives::TextLine{line->width, line->height, line->ascent};
+    };
+    resources.preparePicture = [this](const std::shared_ptr<Texture>& texture, Rect region,
+                                      int width, int height) {
+        const ScaledImageCache::Image* image =
+            _pictures->Get(texture, region, width, height, _frame);
+        if (!image) {
+            return FramePrimitives::PictureState::ScaledBySdl;
+        }
+        switch (image->content) {
+            case ScaledImageCache::Content::Clear:
+                return FramePrimitives::PictureState::Clear;
+            case ScaledImageCache::Content::Solid:
+                return FramePrimitives::PictureState::Prepared;
+            case ScaledImageCache::Content::Opaque:
+            case ScaledImageCache::Content::Translucent:
+                break;
+        }
+        return image->texture ? FramePrimitives::PictureState::Prepared
+                              : FramePrimitives::PictureState::ScaledBySdl;
+    };
+    return resources;
 }
 
 void Renderer::Render(const DrawList& list) {
-    _clips.clear();
-    const Vector2 topLeft = _output.Offset();
-    const Vector2 bottomRight = topLeft + _designSize * _output.Scale();
-    _clips.push_back({static_cast<int>(std::lround(topLeft.x)),
-                      static_cast<int>(std::lround(topLeft.y)),
-                      static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
-                      static_cast<int>(std::lround(bottomRight.y - topLeft.y))});
-    ApplyClip();
-    for (const DrawCommand& command : list.Commands()) {
-        const bool clippedAway = _clips.back().w <= 0 || _clips.back().h <= 0;
-        switch (command.kind) {
-            case DrawCommand::Kind::Triangles:
-                if (!clippedAway) {
-                    DrawTriangles(list, command);
-                }
-                break;
-            case DrawCommand::Kind::Text:
-                if (!clippedAway) {
-                    DrawText(command.text);
-                }
-                break;
-            case DrawCommand::Kind::PushClip:
-                PushClip(command.clip);
-                break;
-            case DrawCommand::Kind::PopClip:
-                PopClip();
-                break;
-        }
+    FitOutput();
+    ++_frame;
+    _primitives.Build(list, _output, DesignArea(), Resources());
+    const std::vector<PrimitiveSignature>& now = _primitives.Signatures();
+    _dirty.Reset(static_cast<int>(_targetSize.x), static_cast<int>(_targetSize.y));
+    const bool whole = _redrawAll || (_window && !_target);
+    if (whole) {
+        _dirty.AddAll();
+    } else {
+        ChangeFinder::AddChanges(_lastSignatures, now, _dirty);
     }
-    _clips.clear();
+    _frameChanged = !_dirty.IsEmpty();
+    _redrawnPixels = 0;
+    std::vector<PixelRect> changed;
+    if (_showRedrawnAreas && _frameChanged) {
+        changed = _dirty.Rects();
+    }
+    for (const PixelRect& outline : _outlined) {
+        _dirty.Add(outline);
+    }
+    _outlined.clear();
+    if (!_dirty.IsEmpty()) {
+        if (whole) {
+            // The letterbox bars, once; partial redraws stay inside the design area.
+            SDL_RenderSetClipRect(_renderer, nullptr);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+            SDL_RenderClear(_renderer);
+        }
+        DrawRegion(list, _dirty.Rects());
+        if (!changed.empty()) {
+            OutlineAreas(changed);
+            _outlined = std::move(changed);
+        }
+        _presentPending = true;
+    }
+    _redrawAll = false;
+    _lastSignatures = now;
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
-void Renderer::DrawTriangles(const DrawList& list, const DrawCommand& command) {
+void Renderer::DrawRegion(const DrawList& list, const std::vector<PixelRect>& rects) {
+    const PixelRect area = DesignArea();
+    const std::vector<FramePrimitives::Primitive>& primitives = _primitives.Items();
+    _clip = {0, 0, -1, -1};
+    for (const PixelRect& rect : rects) {
+        const PixelRect region = PixelRect::Intersection(rect, area);
+        if (region.IsEmpty()) {
+            continue;
+        }
+        _redrawnPixels +=
+            static_cast<std::size_t>(region.width) * static_cast<std::size_t>(region.height);
+        SetClip(region);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, _clear.r, _clear.g, _clear.b, _clear.a);
+        const SDL_Rect clearRect = ToSdl(region);
+        SDL_RenderFillRect(_renderer, &clearRect);
+        for (const FramePrimitives::Primitive& primitive : primitives) {
+            if (PixelRect::Overlap(primitive.bounds, region)) {
+                SetClip(PixelRect::Intersection(primitive.clip, region));
+                DrawPrimitive(list, primitive);
+            }
+        }
+    }
+}
+
+void Renderer::DrawPrimitive(const DrawList& list, const FramePrimitives::Primitive& primitive) {
+    switch (primitive.kind) {
+        case FramePrimitives::Primitive::Kind::Fill:
+            FillRect(primitive.target, primitive.color);
+            break;
+        case FramePrimitives::Primitive::Kind::Picture:
+            DrawPicture(list, primitive);
+            break;
+        case FramePrimitives::Primitive::Kind::Triangles:
+            DrawTriangles(list, primitive);
+            break;
+        case FramePrimitives::Primitive::Kind::Text:
+            DrawText(list, primitive);
+            break;
+    }
+}
+
+void Renderer::FillRect(const PixelRect& rect, SDL_Color color) {
+    // Opaque fills replace what is below: no blending to pay for.
+    SDL_SetRenderDrawBlendMode(_renderer,
+                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    const SDL_Rect target = ToSdl(rect);
+    SDL_RenderFillRect(_renderer, &target);
+}
+
+void Renderer::DrawPicture(const DrawList& list, const FramePrimitives::Primitive& primitive) {
+    const std::shared_ptr<Texture>& texture = list.Commands()[primitive.command].texture;
+    const SDL_Rect target = ToSdl(primitive.target);
+    if (!primitive.scaledBySdl) {
+        const ScaledImageCache::Image* image = _pictures->Get(
+            texture, primitive.source, primitive.target.width, primitive.target.height, _frame);
+        if (image) {
+            switch (image->content) {
+                case ScaledImageCache::Content::Clear:
+                    return;
+                case ScaledImageCache::Content::Solid:
+                    FillRect(primitive.target, Modulate(image->solid, primitive.color));
+                    return;
+                case ScaledImageCache::Content::Opaque:
+                case ScaledImageCache::Content::Translucent:
+                    break;
+            }
+            if (image->texture) {
+                const bool opaque =
+                    image->content == ScaledImageCache::Content::Opaque && primitive.color.a == 255;
+                SetTint(image->texture, primitive.color,
+                        opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderCopy(_renderer, image->texture, nullptr, &target);
+                return;
+            }
+        }
+    }
+    SDL_Texture* whole = _textures->Get(texture);
+    if (!whole) {
+        return;
+    }
+    const Rect& source = primitive.source;
+    const SDL_Rect region{static_cast<int>(std::lround(source.x)),
+                          static_cast<int>(std::lround(source.y)),
+                          std::max(1, static_cast<int>(std::lround(source.width))),
+                          std::max(1, static_cast<int>(std::lround(source.height)))};
+    SetTint(whole, primitive.color, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(_renderer, whole, &region, &target);
+}
+
+void Renderer::DrawTriangles(const DrawList& list, const FramePrimitives::Primitive& primitive) {
     SDL_Texture* texture = nullptr;
-    if (command.texture) {
-        texture = _textures->Get(command.texture);
+    if (const std::shared_ptr<Texture>& source = list.Commands()[primitive.command].texture) {
+        texture = _textures->Get(source);
         if (!texture) {
             return;
         }
+        SetTint(texture, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
     }
-    const std::vector<std::uint32_t>& indices = list.Indices();
-    const std::vector<DrawVertex>& vertices = list.Vertices();
-    const std::size_t first = command.firstIndex;
-    const std::size_t end = std::min<std::size_t>(first + command.indexCount, indices.size());
-    if (first >= end) {
-        return;
-    }
-    // Only the vertices this command uses are converted; batches are usually contiguous.
-    std::uint32_t lowest = std::numeric_limits<std::uint32_t>::max();
-    std::uint32_t highest = 0;
-    for (std::size_t i = first; i < end; ++i) {
-        lowest = std::min(lowest, indices[i]);
-        highest = std::max(highest, indices[i]);
-    }
-    if (highest >= vertices.size()) {
-        Log::Error("draw list triangles refer to missing vertices; batch skipped");
-        return;
-    }
-    _scratchVertices.resize(highest - lowest + 1);
-    for (std::uint32_t v = lowest; v <= highest; ++v) {
-        const DrawVertex& source = vertices[v];
-        const Vector2 position = _output.ToTarget(source.position);
-        SDL_Vertex& target = _scratchVertices[v - lowest];
-        target.position = {position.x, position.y};
-        target.color = ToSdl(source.color);
-        target.tex_coord = {source.uv.x, source.uv.y};
-    }
-    _scratchIndices.resize(end - first);
-    for (std::size_t i = first; i < end; ++i) {
-        _scratchIndices[i - first] = static_cast<int>(indices[i] - lowest);
-    }
-    if (SDL_RenderGeometry(_renderer, texture, _scratchVertices.data(),
-                           static_cast<int>(_scratchVertices.size()), _scratchIndices.data(),
-                           static_cast<int>(_scratchIndices.size())) != 0) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(_renderer, texture, &_primitives.Vertices()[primitive.firstVertex],
+                           static_cast<int>(primitive.vertexCount),
+                           &_primitives.Indices()[primitive.firstIndex],
+                           static_cast<int>(primitive.indexCount)) != 0) {
         Log::Error(std::string("drawing triangles failed: ") + SDL_GetError());
     }
 }
 
-void Renderer::DrawText(const TextRun& run) {
+void Renderer::DrawText(const DrawList& list, const FramePrimitives::Primitive& primitive) {
     if (!_fonts) {
         return;
     }
-    // Rasterised at output resolution so text stays crisp at any scale.
-    const int pixelSize =
-        std::max(1, static_cast<int>(std::lround(run.style.pixelSize * _output.Scale())));
+    const TextRun& run = list.Commands()[primitive.command].text;
     const TextRunCache::Line* line =
-        _textRuns->Get(*_fonts, run.utf8, run.style.weight, run.style.slant, pixelSize);
+        _textRuns->Get(*_fonts, run.utf8, run.style.weight, run.style.slant, primitive.pixelSize);
     if (!line) {
         return;
     }
-    const Vector2 origin = _output.ToTarget(run.baselineOrigin);
-    const SDL_FRect target{std::round(origin.x),
-                           std::round(origin.y) - static_cast<float>(line->ascent),
-                           static_cast<float>(line->width), static_cast<float>(line->height)};
-    const SDL_Color color = ToSdl(run.color);
-    SDL_SetTextureColorMod(line->texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(line->texture, color.a);
-    SDL_RenderCopyF(_renderer, line->texture, nullptr, &target);
+    SetTint(line->texture, primitive.color, SDL_BLENDMODE_BLEND);
+    const SDL_Rect target = ToSdl(primitive.target);
+    SDL_RenderCopy(_renderer, line->texture, nullptr, &target);
 }
 
-void Renderer::PushClip(const Rect& clip) {
-    const Vector2 topLeft = _output.ToTarget({clip.x, clip.y + clip.height});
-    const Vector2 bottomRight = _output.ToTarget({clip.x + clip.width, clip.y});
-    const int left = static_cast<int>(std::lround(topLeft.x));
-    const int top = static_cast<int>(std::lround(topLeft.y));
-    const SDL_Rect rect{left, top, static_cast<int>(std::lround(bottomRight.x)) - left,
-                        static_cast<int>(std::lround(bottomRight.y)) - top};
-    _clips.push_back(Intersect(_clips.back(), rect));
-    ApplyClip();
-}
-
-void Renderer::PopClip() {
-    // The outermost entry is the design area itself and stays.
-    if (_clips.size() > 1) {
-        _clips.pop_back();
-        ApplyClip();
+void Renderer::SetClip(const PixelRect& clip) {
+    if (clip == _clip) {
+        return;
     }
+    _clip = clip;
+    const SDL_Rect rect = ToSdl(clip);
+    SDL_RenderSetClipRect(_renderer, &rect);
 }
 
-void Renderer::ApplyClip() {
-    const SDL_Rect& clip = _clips.back();
-    if (clip.w > 0 && clip.h > 0) {
-        SDL_RenderSetClipRect(_renderer, &clip);
+void Renderer::OutlineAreas(const std::vector<PixelRect>& rects) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clip = {0, 0, -1, -1};
+    for (const PixelRect& rect : rects) {
+        const int thickness = std::min({OutlineWidth, rect.width, rect.height});
+        FillRect({rect.x, rect.y, rect.width, thickness}, OutlineColor);
+        FillRect({rect.x, rect.Bottom() - thickness, rect.width, thickness}, OutlineColor);
+        FillRect({rect.x, rect.y, thickness, rect.height}, OutlineColor);
+        FillRect({rect.Right() - thickness, rect.y, thickness, rect.height}, OutlineColor);
     }
 }
 
 void Renderer::Present() {
+    if (!_presentPending) {
+        return;
+    }
+    _presentPending = false;
+    if (!_target) {
+        SDL_RenderPresent(_renderer);
+        return;
+    }
+    // The back buffer keeps nothing across presents: the whole persistent picture goes up.
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderCopy(_renderer, _target, nullptr, nullptr);
     SDL_RenderPresent(_renderer);
+    SDL_SetRenderTarget(_renderer, _target);
 }
 
 Texture Renderer::ReadPixels() const {
-    const Vector2 size = OutputSize();
-    const int width = static_cast<int>(size.x);
-    const int height = static_cast<int>(size.y);
+    const int width = static_cast<int>(_targetSize.x);
+    const int height = static_cast<int>(_targetSize.y);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) *
                                      static_cast<std::size_t>(height) * 4);
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),

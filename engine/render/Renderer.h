@@ -1,8 +1,15 @@
 #pragma once
 // Draws a DrawList with SDL2, either into a resizable window (the design screen scaled to fit,
 // letterboxed) or headless into an offscreen surface of design size x render scale. UI space is
-// y-up; the flip to SDL's y-down happens here only. Construction throws std::runtime_error when
-// SDL cannot provide a window, renderer or surface. Main thread only.
+// y-up; the flip to SDL's y-down happens here only.
+//
+// Drawing is retained: the picture of the last frame stays in a persistent target (the offscreen
+// surface, or a texture the window shows), each frame's list is compared with the last one's, and
+// only the areas where they differ are cleared and drawn again, clipped to those areas. A frame
+// that changes nothing draws and presents nothing. Axis-aligned rectangles are filled or copied
+// (pictures prepared once at the size they are shown), only the rest goes through SDL's triangle
+// rasteriser. Construction throws std::runtime_error when SDL cannot provide a window, renderer or
+// surface. Main thread only.
 
 #include <filesystem>
 #include <memory>
@@ -12,8 +19,11 @@
 #include <SDL.h>
 
 #include "engine/core/Math.h"
+#include "engine/render/DirtyRegion.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/FramePrimitives.h"
+#include "engine/render/ScaledImageCache.h"
 #include "engine/render/TextRunCache.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -38,12 +48,33 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Text runs are skipped until fonts are given. The library must outlive the renderer.
-    void SetFonts(FontLibrary* fonts) { _fonts = fonts; }
+    void SetFonts(FontLibrary* fonts);
 
-    // Clears the design area to `clear` (letterbox bars black) and frees textures that died.
+    // Sets the colour behind everything (letterbox bars stay black) and frees textures that died.
     void BeginFrame(Color clear);
+    // Draws the frame of `list`: what differs from the last frame drawn, or everything after a
+    // change of size, colour behind, fonts or RedrawAll().
     void Render(const DrawList& list);
+    // Shows the target if anything was drawn since it was last shown (or ShowAgain() asked).
     void Present();
+
+    // Whether the last Render found anything that changed, and how many pixels it drew again.
+    bool FrameChanged() const { return _frameChanged; }
+    std::size_t RedrawnPixels() const { return _redrawnPixels; }
+    // Whether a picture of the last frame was drawn scaled by SDL while its prepared copy is still
+    // to be made: the next frames will draw it sharper, so they should run.
+    bool ImprovesNextFrame() const { return _primitives.AnyScaledBySdl(); }
+    // The next Render draws everything again.
+    void RedrawAll() { _redrawAll = true; }
+    // The next Present shows the target again even if nothing changed (the window was exposed).
+    void ShowAgain() { _presentPending = true; }
+    // Debug view: every area drawn again is outlined in the frame that drew it.
+    void SetShowRedrawnAreas(bool show);
+    bool ShowsRedrawnAreas() const { return _showRedrawnAreas; }
+    // Whether presenting waits for the display's vertical blank.
+    bool HasVsync() const { return _vsync; }
+    // The output's refresh rate in Hz; 0 when unknown or headless.
+    int RefreshRate() const;
 
     // The current frame as the screen shows it: opaque RGBA8, top row first, output resolution.
     Texture ReadPixels() const;
@@ -59,16 +90,26 @@ public:
     Vector2 OutputSize() const;
     float OutputScale() const { return _output.Scale(); }
     SDL_Window* Window() const { return _window; }
-    std::size_t CachedTextureCount() const { return _textures->Size(); }
+    // Textures and prepared pictures held for drawing.
+    std::size_t CachedTextureCount() const { return _textures->Size() + _pictures->Count(); }
 
 private:
+    // The pixel format of every texture and of the persistent target.
+    static constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
     Renderer(Vector2 designSize, SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
 
-    void DrawTriangles(const DrawList& list, const DrawCommand& command);
-    void DrawText(const TextRun& run);
-    void PushClip(const Rect& clip);
-    void PopClip();
-    void ApplyClip();
+    void FitOutput();
+    PixelRect DesignArea() const;
+    FramePrimitives::Resources Resources();
+    void DrawRegion(const DrawList& list, const std::vector<PixelRect>& rects);
+    void DrawPrimitive(const DrawList& list, const FramePrimitives::Primitive& primitive);
+    void DrawPicture(const DrawList& list, const FramePrimitives::Primitive& primitive);
+    void DrawTriangles(const DrawList& list, const FramePrimitives::Primitive& primitive);
+    void DrawText(const DrawList& list, const FramePrimitives::Primitive& primitive);
+    void FillRect(const PixelRect& rect, SDL_Color color);
+    void SetClip(const PixelRect& clip);
+    void OutlineAreas(const std::vector<PixelRect>& rects);
     // Window points; the output mapping when headless.
     ViewportMapping WindowMapping() const;
 
@@ -76,14 +117,29 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    // The window's persistent picture; null headless, where the surface keeps it.
+    SDL_Texture* _target = nullptr;
     bool _ownsVideo = false;
+    bool _vsync = false;
+    Vector2 _targetSize;
     ViewportMapping _output;
     std::unique_ptr<TextureCache> _textures;
     std::unique_ptr<TextRunCache> _textRuns;
+    std::unique_ptr<ScaledImageCache> _pictures;
     FontLibrary* _fonts = nullptr;
-    std::vector<SDL_Rect> _clips;  // output pixels; back() is the clip in force
-    std::vector<SDL_Vertex> _scratchVertices;
-    std::vector<int> _scratchIndices;
+
+    SDL_Color _clear{255, 255, 255, 255};
+    FramePrimitives _primitives;
+    std::vector<PrimitiveSignature> _lastSignatures;
+    DirtyRegion _dirty;
+    std::vector<PixelRect> _outlined;  // drawn over the last frame, erased by the next
+    PixelRect _clip;
+    std::uint64_t _frame = 0;
+    std::size_t _redrawnPixels = 0;
+    bool _redrawAll = true;
+    bool _frameChanged = false;
+    bool _presentPending = false;
+    bool _showRedrawnAreas = false;
 };
 
 }  // namespace engine

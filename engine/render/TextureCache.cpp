@@ -1,6 +1,6 @@
 #include "engine/render/TextureCache.h"
 
-#include <SDL.h>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -37,7 +37,7 @@ bool TextureCache::Upload(const Texture& texture, Entry& entry) {
         entry.gpu = nullptr;
     }
     if (!entry.gpu) {
-        entry.gpu = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        entry.gpu = SDL_CreateTexture(_renderer, _pixelFormat, SDL_TEXTUREACCESS_STATIC,
                                       texture.Width(), texture.Height());
         if (!entry.gpu) {
             return false;
@@ -47,7 +47,12 @@ bool TextureCache::Upload(const Texture& texture, Entry& entry) {
         SDL_SetTextureBlendMode(entry.gpu, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.gpu, SDL_ScaleModeLinear);
     }
-    return SDL_UpdateTexture(entry.gpu, nullptr, texture.Pixels().data(), texture.Width() * 4) == 0;
+    const int pitch = texture.Width() * 4;
+    std::vector<std::uint8_t> converted(texture.Pixels().size());
+    return SDL_ConvertPixels(texture.Width(), texture.Height(), SDL_PIXELFORMAT_RGBA32,
+                             texture.Pixels().data(), pitch, _pixelFormat, converted.data(),
+                             pitch) == 0 &&
+           SDL_UpdateTexture(entry.gpu, nullptr, converted.data(), pitch) == 0;
 }
 
 void TextureCache::Sweep() {

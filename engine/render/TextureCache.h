@@ -1,7 +1,10 @@
 #pragma once
-// GPU copies of engine textures for one SDL renderer, keyed by Texture::Id(). Uploads on first use
-// and again when the texture's version changes; Sweep() frees copies whose texture has died.
+// GPU copies of engine textures for one SDL renderer, keyed by Texture::Id(), in the target's pixel
+// format so that drawing them converts nothing. Uploads on first use and again when the texture's
+// version changes; Sweep() frees copies whose texture has died.
 // Main thread only; must not outlive its SDL renderer.
+
+#include <SDL.h>
 
 #include <cstdint>
 #include <memory>
@@ -9,14 +12,12 @@
 
 #include "engine/render/Texture.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace engine {
 
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    TextureCache(SDL_Renderer* renderer, Uint32 pixelFormat)
+        : _renderer(renderer), _pixelFormat(pixelFormat) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -39,6 +40,7 @@ private:
     bool Upload(const Texture& texture, Entry& entry);
 
     SDL_Renderer* _renderer;
+    Uint32 _pixelFormat;
     std::unordered_map<std::uint64_t, Entry> _entries;
 };
 

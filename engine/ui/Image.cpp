@@ -10,11 +10,14 @@
 
 namespace engine {
 namespace {
-// Maps a point of the drawn rectangle to the sprite's texture coordinates (v runs down).
+// Maps a point of the drawn rectangle to the sprite's texture coordinates (v runs down). Points
+// on the edge may come out a rounding error outside the region, or as -0: both are clamped, as
+// the renderer refuses coordinates outside 0..1.
 Vector2 UvAt(Vector2 local, const Rect& rect, const Rect& uv) {
-    const float u = rect.width > 0.0f ? (local.x - rect.x) / rect.width : 0.0f;
-    const float v = rect.height > 0.0f ? (local.y - rect.y) / rect.height : 0.0f;
-    return {uv.x + u * uv.width, uv.y + (1.0f - v) * uv.height};
+    const float u = rect.width > 0.0f ? math::Clamp01((local.x - rect.x) / rect.width) : 0.0f;
+    const float v = rect.height > 0.0f ? math::Clamp01((local.y - rect.y) / rect.height) : 0.0f;
+    return {math::Clamp01(uv.x + u * uv.width) + 0.0f,
+            math::Clamp01(uv.y + (1.0f - v) * uv.height) + 0.0f};
 }
 
 // Nine-slice border widths that fit into `size` along one axis.
@@ -114,27 +117,19 @@ void Image::DrawSliced(DrawList& list, Color color) const {
     const float vs[4] = {uv.y + uv.height, uv.y + uv.height - border.bottom / textureHeight,
                          uv.y + border.top / textureHeight, uv.y};
 
+    // Nine quads rather than one mesh: each is a plain copy of its part of the sprite.
     const Affine2& toWorld = Transform().LocalToWorld();
-    DrawVertex vertices[16];
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            vertices[row * 4 + column] = {
-                toWorld.Apply({xs[column], ys[row]}), color, {us[column], vs[row]}};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Vector2 corners[4] = {toWorld.Apply({xs[column], ys[row]}),
+                                        toWorld.Apply({xs[column], ys[row + 1]}),
+                                        toWorld.Apply({xs[column + 1], ys[row + 1]}),
+                                        toWorld.Apply({xs[column + 1], ys[row]})};
+            const Rect cell{us[column], vs[row + 1], us[column + 1] - us[column],
+                            vs[row] - vs[row + 1]};
+            list.AddQuad(corners, color, _sprite->GetTexture(), cell);
         }
     }
-    std::uint32_t indices[54];
-    std::size_t count = 0;
-    for (std::uint32_t row = 0; row < 3; ++row) {
-        for (std::uint32_t column = 0; column < 3; ++column) {
-            const std::uint32_t bottomLeft = row * 4 + column;
-            const std::uint32_t topLeft = bottomLeft + 4;
-            for (std::uint32_t index :
-                 {bottomLeft, topLeft, topLeft + 1, bottomLeft, topLeft + 1, bottomLeft + 1}) {
-                indices[count++] = index;
-            }
-        }
-    }
-    list.AddTriangles(vertices, 16, indices, count, _sprite->GetTexture());
 }
 
 void Image::DrawFilled(DrawList& list, Color color) const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/ui/SpriteFactory.h"
@@ -94,6 +96,27 @@ TEST_F(ImageTest, QuarterFillStopsAtTheRightEdgeMiddle) {
     EXPECT_FALSE(Covers(list, {299, 149}));
 }
 
+// Rounding at the wedge's edge must not hand the renderer coordinates it refuses (below 0, above
+// 1, or -0), at any fill amount and for sizes and places that do not divide evenly.
+TEST_F(ImageTest, FilledTextureCoordinatesStayWithinZeroToOne) {
+    Image& image = MakeImage();
+    image.Transform().SetSizeDelta({96.3f, 95.7f});
+    image.Transform().SetAnchoredPosition({100.1f, 99.9f});
+    image.SetSprite(SpriteFactory::Circle(48));
+    image.SetType(ImageType::Filled);
+    for (int step = 1; step <= 1000; ++step) {
+        image.SetFillAmount(static_cast<float>(step) / 1000.0f);
+        const DrawList list = Draw(image);
+        for (const DrawVertex& vertex : list.Vertices()) {
+            for (float coordinate : {vertex.uv.x, vertex.uv.y}) {
+                ASSERT_GE(coordinate, 0.0f) << "fill " << step;
+                ASSERT_LE(coordinate, 1.0f) << "fill " << step;
+                ASSERT_FALSE(std::signbit(coordinate)) << "-0 at fill " << step;
+            }
+        }
+    }
+}
+
 TEST_F(ImageTest, FilledSpriteTakesMatchingTextureCoordinates) {
     Image& image = MakeImage();
     image.SetSprite(SpriteFactory::Circle(8));
@@ -115,6 +138,12 @@ struct SliceCase {
 
 class SlicedTest : public ImageTest, public ::testing::WithParamInterface<SliceCase> {};
 
+// A sliced image draws nine quads, bottom row first, left to right; each quad's vertices are
+// bottom-left, top-left, top-right, bottom-right.
+const DrawVertex& CellCorner(const DrawList& list, int row, int column, int corner) {
+    return list.Vertices()[static_cast<std::size_t>((row * 3 + column) * 4 + corner)];
+}
+
 TEST_P(SlicedTest, CornersKeepTheirSize) {
     Image& image = MakeImage();
     image.Transform().SetSizeDelta({GetParam().rectWidth, 100});
@@ -122,23 +151,34 @@ TEST_P(SlicedTest, CornersKeepTheirSize) {
     image.SetType(ImageType::Sliced);
     image.SetBorderScale(GetParam().borderScale);
     const DrawList list = Draw(image);
-    ASSERT_EQ(list.Vertices().size(), 16u);
-    ASSERT_EQ(list.Indices().size(), 54u);
-    for (int column = 0; column < 4; ++column) {
-        EXPECT_NEAR(list.Vertices()[column].position.x, GetParam().columns[column], 1e-3f);
+    ASSERT_EQ(list.Commands().size(), 9u);
+    ASSERT_EQ(list.Vertices().size(), 36u);
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_NEAR(CellCorner(list, 0, column, 0).position.x, GetParam().columns[column], 1e-3f);
+        EXPECT_NEAR(CellCorner(list, 0, column, 3).position.x, GetParam().columns[column + 1],
+                    1e-3f);
     }
     // The corner cells show the texture's corners whatever their size on screen.
-    EXPECT_NEAR(list.Vertices()[1].uv.x, 10.0f / 22.0f, 1e-6f);
-    EXPECT_NEAR(list.Vertices()[2].uv.x, 12.0f / 22.0f, 1e-6f);
-    EXPECT_NEAR(list.Vertices()[4].uv.y, 12.0f / 22.0f, 1e-6f);  // row 1: above the bottom border
-    EXPECT_EQ(list.Vertices()[15].uv, Vector2(1, 0));
+    EXPECT_NEAR(CellCorner(list, 0, 0, 3).uv.x, 10.0f / 22.0f, 1e-6f);
+    EXPECT_NEAR(CellCorner(list, 0, 1, 3).uv.x, 12.0f / 22.0f, 1e-6f);
+    EXPECT_NEAR(CellCorner(list, 0, 0, 1).uv.y, 12.0f / 22.0f, 1e-6f);  // above the bottom border
+    EXPECT_EQ(CellCorner(list, 2, 2, 2).uv, Vector2(1, 0));
 }
+
+struct SliceName {
+    std::string operator()(const ::testing::TestParamInfo<SliceCase>& info) const {
+        const SliceCase& c = info.param;
+        return "Scale" + std::to_string(static_cast<int>(c.borderScale * 10)) + "Width" +
+               std::to_string(static_cast<int>(c.rectWidth));
+    }
+};
 
 INSTANTIATE_TEST_SUITE_P(Borders, SlicedTest,
                          ::testing::Values(SliceCase{1.0f, 200, {100, 110, 290, 300}},
                                            SliceCase{2.5f, 200, {100, 125, 275, 300}},
                                            // 20 + 20 do not fit in 30: both shrink to 15.
-                                           SliceCase{2.0f, 30, {100, 115, 115, 130}}));
+                                           SliceCase{2.0f, 30, {100, 115, 115, 130}}),
+                         SliceName());
 
 TEST_F(ImageTest, SliceRowsFollowTheBottomAndTopBorders) {
     Image& image = MakeImage();
@@ -147,8 +187,9 @@ TEST_F(ImageTest, SliceRowsFollowTheBottomAndTopBorders) {
     image.SetBorderScale(3.0f);
     const DrawList list = Draw(image);
     const float rows[4] = {100, 130, 170, 200};
-    for (int row = 0; row < 4; ++row) {
-        EXPECT_NEAR(list.Vertices()[row * 4].position.y, rows[row], 1e-3f);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_NEAR(CellCorner(list, row, 0, 0).position.y, rows[row], 1e-3f);
+        EXPECT_NEAR(CellCorner(list, row, 0, 1).position.y, rows[row + 1], 1e-3f);
     }
 }
 
