@@ -80,12 +80,10 @@ std::optional<AxisAlignedQuad> AxisAlignedQuad::Match(std::span<const DrawVertex
         }
     }
     const bool sharesDiagonal = shared == 0b1001 || shared == 0b0110;
-    const bool distinctCorners = corner(indices[0]) != corner(indices[1]) &&
-                                 corner(indices[1]) != corner(indices[2]) &&
-                                 corner(indices[0]) != corner(indices[2]) &&
-                                 corner(indices[3]) != corner(indices[4]) &&
-                                 corner(indices[4]) != corner(indices[5]) &&
-                                 corner(indices[3]) != corner(indices[5]);
+    const bool distinctCorners =
+        corner(indices[0]) != corner(indices[1]) && corner(indices[1]) != corner(indices[2]) &&
+        corner(indices[0]) != corner(indices[2]) && corner(indices[3]) != corner(indices[4]) &&
+        corner(indices[4]) != corner(indices[5]) && corner(indices[3]) != corner(indices[5]);
     if (!sharesDiagonal || !distinctCorners) {
         return std::nullopt;
     }

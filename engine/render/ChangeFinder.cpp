@@ -44,9 +44,9 @@ std::vector<bool> KeptInOrder(const std::vector<int>& matches) {
         if (matches[i] == Unmatched) {
             continue;
         }
-        const auto place = std::lower_bound(
-            tailIndex.begin(), tailIndex.end(), matches[i],
-            [&](int position, int value) { return matches[position] < value; });
+        const auto place =
+            std::lower_bound(tailIndex.begin(), tailIndex.end(), matches[i],
+                             [&](int position, int value) { return matches[position] < value; });
         if (place != tailIndex.begin()) {
             previous[i] = *(place - 1);
         }

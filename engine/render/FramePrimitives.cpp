@@ -133,15 +133,17 @@ void FramePrimitives::AddQuad(const DrawList& list, std::uint32_t command,
         const auto height = static_cast<float>(texture.Height());
         primitive.source = {quad->uv.x * width, quad->uv.y * height, quad->uv.width * width,
                             quad->uv.height * height};
-        const PictureState state =
-            resources.preparePicture(batch.texture, primitive.source, primitive.target.width,
-                                     primitive.target.height);
+        const PictureState state = resources.preparePicture(
+            batch.texture, primitive.source, primitive.target.width, primitive.target.height);
         if (state == PictureState::Clear) {
             return;
         }
         primitive.scaledBySdl = state == PictureState::ScaledBySdl;
         _anyScaledBySdl = _anyScaledBySdl || primitive.scaledBySdl;
-        hasher.Add(primitive.scaledBySdl).Add(texture.Id()).Add(texture.Version()).Add(primitive.source.x);
+        hasher.Add(primitive.scaledBySdl)
+            .Add(texture.Id())
+            .Add(texture.Version())
+            .Add(primitive.source.x);
         hasher.Add(primitive.source.y).Add(primitive.source.width).Add(primitive.source.height);
     }
     Push(primitive, hasher.Value());

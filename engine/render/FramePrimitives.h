@@ -26,10 +26,10 @@ public:
         Kind kind = Kind::Fill;
         PixelRect bounds;  // inside `clip`, never empty
         PixelRect clip;
-        PixelRect target;  // Fill, Picture, Text
-        SDL_Color color{};  // Fill: the colour; Picture, Text: the tint
-        Rect source;        // Picture: region of the texture in texels, y down
-        int pixelSize = 0;  // Text: the font size in output pixels
+        PixelRect target;           // Fill, Picture, Text
+        SDL_Color color{};          // Fill: the colour; Picture, Text: the tint
+        Rect source;                // Picture: region of the texture in texels, y down
+        int pixelSize = 0;          // Text: the font size in output pixels
         bool scaledBySdl = false;   // Picture: not prepared at its size yet, SDL scales it
         std::uint32_t command = 0;  // Picture, Triangles, Text: the draw list's command
         // Triangles: ranges in Vertices() and Indices(); indices count from firstVertex.

@@ -12,8 +12,7 @@ namespace engine {
 class Hasher {
 public:
     template <class T>
-        requires std::is_trivially_copyable_v<T>
-    Hasher& Add(const T& value) {
+    requires std::is_trivially_copyable_v<T> Hasher& Add(const T& value) {
         return AddBytes(&value, sizeof value);
     }
     Hasher& AddText(std::string_view text) {

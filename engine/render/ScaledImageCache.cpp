@@ -119,8 +119,8 @@ ScaledImageCache::Entry ScaledImageCache::Make(const std::shared_ptr<Texture>& t
     if (entry.image.content == Content::Clear || entry.image.content == Content::Solid) {
         return entry;
     }
-    SDL_Texture* made = SDL_CreateTexture(_renderer, _pixelFormat, SDL_TEXTUREACCESS_STATIC,
-                                          key.width, key.height);
+    SDL_Texture* made =
+        SDL_CreateTexture(_renderer, _pixelFormat, SDL_TEXTUREACCESS_STATIC, key.width, key.height);
     std::vector<std::uint8_t> converted(pixels.size());
     if (made &&
         SDL_ConvertPixels(key.width, key.height, SDL_PIXELFORMAT_RGBA32, pixels.data(),

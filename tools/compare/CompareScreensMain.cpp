@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
         for (int x = 0; x < width; ++x) {
             const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 4;
             for (std::size_t channel = 0; channel < 3; ++channel) {
-                totalDifference += std::abs(static_cast<int>(a[at + channel]) -
-                                            static_cast<int>(b[at + channel]));
+                totalDifference +=
+                    std::abs(static_cast<int>(a[at + channel]) - static_cast<int>(b[at + channel]));
             }
             const bool differs = Differs(a, b, at);
             const auto grey = static_cast<std::uint8_t>((a[at] + a[at + 1] + a[at + 2]) / 6 + 128);

@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CaseNames.h"
+
 namespace engine {
 namespace {
 
 std::optional<AxisAlignedQuad> MatchOnly(const DrawList& list, bool textured) {
     const DrawCommand& command = list.Commands().at(0);
     return AxisAlignedQuad::Match(
-        list.Vertices(),
-        std::span(list.Indices()).subspan(command.firstIndex, command.indexCount), textured);
+        list.Vertices(), std::span(list.Indices()).subspan(command.firstIndex, command.indexCount),
+        textured);
 }
 
 TEST(AxisAlignedQuad, PlainRectangleMatches) {
@@ -49,17 +51,14 @@ DrawVertex V(float x, float y, float u = 0, float v = 0, Color color = Color::Wh
 class AxisAlignedQuadMismatch : public testing::TestWithParam<Mismatch> {};
 
 TEST_P(AxisAlignedQuadMismatch, IsLeftToTheRasteriser) {
-    EXPECT_FALSE(AxisAlignedQuad::Match(GetParam().vertices, GetParam().indices,
-                                        GetParam().textured));
+    EXPECT_FALSE(
+        AxisAlignedQuad::Match(GetParam().vertices, GetParam().indices, GetParam().textured));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AxisAlignedQuadMismatch,
     testing::Values(
-        Mismatch{"Rotated",
-                 {V(0, 0), V(-2, 10), V(8, 12), V(10, 2)},
-                 {0, 1, 2, 0, 2, 3},
-                 false},
+        Mismatch{"Rotated", {V(0, 0), V(-2, 10), V(8, 12), V(10, 2)}, {0, 1, 2, 0, 2, 3}, false},
         Mismatch{"ColourPerCorner",
                  {V(0, 0), V(0, 10, 0, 0, Color(1, 0, 0)), V(10, 10), V(10, 0)},
                  {0, 1, 2, 0, 2, 3},
@@ -78,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         Mismatch{"OneTriangle", {V(0, 0), V(0, 10), V(10, 10)}, {0, 1, 2}, false},
         Mismatch{"NoArea", {V(0, 0), V(0, 0), V(10, 0), V(10, 0)}, {0, 1, 2, 0, 2, 3}, false}),
-    [](const testing::TestParamInfo<Mismatch>& param) { return param.param.name; });
+    testsupport::ByName());
 
 }  // namespace
 }  // namespace engine

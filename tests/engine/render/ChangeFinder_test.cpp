@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CaseNames.h"
+
 namespace engine {
 namespace {
 
@@ -16,7 +18,7 @@ struct ChangeCase {
     std::vector<PixelRect> dirty;
 };
 
-constexpr PixelRect A{0, 0, 20, 20};     // tile (0, 0)
+constexpr PixelRect A{0, 0, 20, 20};      // tile (0, 0)
 constexpr PixelRect B{100, 100, 20, 20};  // tile (3, 3)
 constexpr PixelRect C{200, 0, 20, 20};    // tile (6, 0)
 
@@ -33,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChangeFinderTest,
     testing::Values(
         ChangeCase{"NothingChanged", {{1, A}, {2, B}}, {{1, A}, {2, B}}, {}},
-        ChangeCase{"MovedMarksOldAndNewPlace", {{1, A}}, {{7, B}}, {{0, 0, 32, 32}, {96, 96, 32, 32}}},
+        ChangeCase{
+            "MovedMarksOldAndNewPlace", {{1, A}}, {{7, B}}, {{0, 0, 32, 32}, {96, 96, 32, 32}}},
         ChangeCase{"HiddenMarksWhereItWas", {{1, A}, {2, B}}, {{2, B}}, {{0, 0, 32, 32}}},
         ChangeCase{"ShownMarksWhereItIs", {{2, B}}, {{1, A}, {2, B}}, {{0, 0, 32, 32}}},
         ChangeCase{"NewLookInPlace", {{1, A}}, {{9, A}}, {{0, 0, 32, 32}}},
@@ -47,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{2, B}, {3, C}},
                    {{1, A}, {2, B}, {3, C}},
                    {{0, 0, 32, 32}}}),
-    [](const testing::TestParamInfo<ChangeCase>& param) { return param.param.name; });
+    testsupport::ByName());
 
 }  // namespace
 }  // namespace engine

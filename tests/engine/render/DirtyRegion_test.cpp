@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CaseNames.h"
+
 namespace engine {
 namespace {
 
@@ -34,13 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
         RegionCase{"SmallRectTakesItsTile", {{5, 5, 2, 2}}, {{0, 0, 32, 32}}},
         RegionCase{"RectAcrossTileCorners", {{30, 30, 4, 4}}, {{0, 0, 64, 64}}},
         RegionCase{"SameColumnsMergeDown", {{0, 0, 10, 10}, {0, 40, 10, 10}}, {{0, 0, 32, 64}}},
-        RegionCase{"LShapeGivesTwo",
-                   {{0, 0, 64, 32}, {0, 32, 32, 32}},
-                   {{0, 0, 64, 32}, {0, 32, 32, 32}}},
+        RegionCase{
+            "LShapeGivesTwo", {{0, 0, 64, 32}, {0, 32, 32, 32}}, {{0, 0, 64, 32}, {0, 32, 32, 32}}},
         RegionCase{"EdgeTilesStopAtTheTarget", {{90, 60, 20, 20}}, {{64, 32, 36, 38}}},
         RegionCase{"OutsideIsIgnored", {{-50, -50, 40, 40}, {100, 0, 5, 5}}, {}},
         RegionCase{"EmptyRectIsIgnored", {{10, 10, 0, 5}}, {}}),
-    [](const testing::TestParamInfo<RegionCase>& param) { return param.param.name; });
+    testsupport::ByName());
 
 TEST(DirtyRegion, AllIsTheWholeTarget) {
     DirtyRegion region;

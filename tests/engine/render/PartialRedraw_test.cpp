@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/SpriteFactory.h"
 #include "tests/engine/render/RendererTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -35,8 +36,8 @@ struct Scene {
 };
 
 struct Resources {
-    std::shared_ptr<Texture> photo = test::TwoRowTexture(64, 36, {30, 90, 200, 255},
-                                                         {240, 200, 40, 255});
+    std::shared_ptr<Texture> photo =
+        test::TwoRowTexture(64, 36, {30, 90, 200, 255}, {240, 200, 40, 255});
     std::shared_ptr<Sprite> rounded = SpriteFactory::RoundedRect(12);
     std::shared_ptr<Sprite> ring = SpriteFactory::Circle(40);
 };
@@ -66,9 +67,9 @@ void AddSliced(DrawList& list, const Sprite& sprite, Rect rect, Color color) {
                                         {xs[column], ys[row + 1]},
                                         {xs[column + 1], ys[row + 1]},
                                         {xs[column + 1], ys[row]}};
-            list.AddQuad(corners, color, sprite.GetTexture(),
-                         {us[column], vs[row + 1], us[column + 1] - us[column],
-                          vs[row] - vs[row + 1]});
+            list.AddQuad(
+                corners, color, sprite.GetTexture(),
+                {us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]});
         }
     }
 }
@@ -108,7 +109,9 @@ DrawList Build(const Scene& scene, const Resources& resources) {
     for (int row = 0; row < 6; ++row) {
         const float y = 40 + static_cast<float>(row) * 50 + scene.scrolled;
         list.AddRect({230, y, 140, 40}, Color::FromRgb(0xE0E4F0 - static_cast<unsigned>(row)));
-        list.AddText({"Row " + std::to_string(row), {.pixelSize = 24.0f}, {240, y + 12},
+        list.AddText({"Row " + std::to_string(row),
+                      {.pixelSize = 24.0f},
+                      {240, y + 12},
                       Color::FromRgb(0x333333)});
     }
     list.PopClip();
@@ -189,17 +192,26 @@ TEST_P(PartialRedrawChange, EqualsAFullRedrawAndRedrawsLess) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, PartialRedrawChange,
     testing::Values(
-        ChangeCase{"SquareMoves", [](Scene& s) { s.square = {120, 150}; }},
+        ChangeCase{"SquareMoves",
+                   [](Scene& s) {
+                       s.square = {120, 150};
+                   }},
         ChangeCase{"SquareMovesByAFractionOfAPixel", [](Scene& s) { s.square.x += 1.3f; }},
         ChangeCase{"SquareHides", [](Scene& s) { s.squareShown = false; }},
-        ChangeCase{"SquareChangesTint", [](Scene& s) { s.squareColor = {0.2f, 0.2f, 0.2f, 0.7f}; }},
+        ChangeCase{"SquareChangesTint",
+                   [](Scene& s) {
+                       s.squareColor = {0.2f, 0.2f, 0.2f, 0.7f};
+                   }},
         ChangeCase{"LabelChangesText", [](Scene& s) { s.label = "Help"; }},
-        ChangeCase{"PictureMoves", [](Scene& s) { s.picture = {90, 330}; }},
+        ChangeCase{"PictureMoves",
+                   [](Scene& s) {
+                       s.picture = {90, 330};
+                   }},
         ChangeCase{"PictureTurns", [](Scene& s) { s.pictureTurn = 10.0f; }},
         ChangeCase{"TranslucentLayerAppearsOnTop", [](Scene& s) { s.translucentOnTop = true; }},
         ChangeCase{"PanelScrolls", [](Scene& s) { s.scrolled = 23.5f; }},
         ChangeCase{"SpinnerFills", [](Scene& s) { s.fill = 0.8f; }}),
-    [](const testing::TestParamInfo<ChangeCase>& param) { return param.param.name; });
+    testsupport::ByName());
 
 TEST_F(PartialRedrawTest, ManyFramesInARowStayExact) {
     std::vector<Scene> frames(1);
@@ -229,9 +241,8 @@ TEST_F(PartialRedrawTest, ChangedPicturePixelsAreRedrawn) {
     auto renderer = MakeRenderer();
     const DrawList list = Build(Scene{}, resources);
     Draw(*renderer, list);
-    resources.photo->SetPixels(64, 36, test::TwoRowTexture(64, 36, {255, 0, 0, 255},
-                                                           {255, 0, 0, 255})
-                                           ->Pixels());
+    resources.photo->SetPixels(
+        64, 36, test::TwoRowTexture(64, 36, {255, 0, 0, 255}, {255, 0, 0, 255})->Pixels());
     Draw(*renderer, list);
     EXPECT_TRUE(renderer->FrameChanged());
     // The picture's middle: design (160, 356) is output (80, 222).

@@ -62,8 +62,7 @@ TEST(TriangleSplitter, LargeTexturedTrianglesComeBackInSafePieces) {
 }
 
 TEST(TriangleSplitter, PlainColourTrianglesAreNotSplit) {
-    const std::vector<SDL_Vertex> vertices = {At(0, 0, 0, 0), At(4000, 0, 0, 0),
-                                              At(0, 4000, 0, 0)};
+    const std::vector<SDL_Vertex> vertices = {At(0, 0, 0, 0), At(4000, 0, 0, 0), At(0, 4000, 0, 0)};
     std::vector<SDL_Vertex> out;
     std::vector<int> indices;
     TriangleSplitter::Append(vertices, std::vector<int>{0, 1, 2}, 0, out, indices);

@@ -8,6 +8,7 @@
 
 #include "engine/ui/SpriteFactory.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -131,6 +132,7 @@ TEST_F(ImageTest, FilledSpriteTakesMatchingTextureCoordinates) {
 }
 
 struct SliceCase {
+    std::string name;
     float borderScale;
     float rectWidth;
     std::vector<float> columns;  // expected x of the four vertex columns
@@ -165,20 +167,12 @@ TEST_P(SlicedTest, CornersKeepTheirSize) {
     EXPECT_EQ(CellCorner(list, 2, 2, 2).uv, Vector2(1, 0));
 }
 
-struct SliceName {
-    std::string operator()(const ::testing::TestParamInfo<SliceCase>& info) const {
-        const SliceCase& c = info.param;
-        return "Scale" + std::to_string(static_cast<int>(c.borderScale * 10)) + "Width" +
-               std::to_string(static_cast<int>(c.rectWidth));
-    }
-};
-
 INSTANTIATE_TEST_SUITE_P(Borders, SlicedTest,
-                         ::testing::Values(SliceCase{1.0f, 200, {100, 110, 290, 300}},
-                                           SliceCase{2.5f, 200, {100, 125, 275, 300}},
+                         ::testing::Values(SliceCase{"Unscaled", 1.0f, 200, {100, 110, 290, 300}},
+                                           SliceCase{"Scaled", 2.5f, 200, {100, 125, 275, 300}},
                                            // 20 + 20 do not fit in 30: both shrink to 15.
-                                           SliceCase{2.0f, 30, {100, 115, 115, 130}}),
-                         SliceName());
+                                           SliceCase{"TooNarrow", 2.0f, 30, {100, 115, 115, 130}}),
+                         testsupport::ByName());
 
 TEST_F(ImageTest, SliceRowsFollowTheBottomAndTopBorders) {
     Image& image = MakeImage();
