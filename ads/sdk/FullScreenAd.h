@@ -23,7 +23,8 @@ struct FullScreenAd {
     std::function<void()> onRewardEarned;
     // The call-to-action was tapped.
     std::function<void()> onClicked;
-    // The user closed the ad; `completed` tells whether a rewarded video had run to its end.
+    // The user closed the ad; `completed` is true for an interstitial (it closes only once its
+    // button is shown) and for a rewarded video that had run to its end.
     std::function<void(bool completed)> onClosed;
 };
 

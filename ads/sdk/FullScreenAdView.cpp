@@ -217,7 +217,7 @@ void FullScreenAdView::RequestClose() {
     }
     _closed = true;
     const auto onClosed = std::move(_ad.onClosed);
-    const bool completed = _rewardEarned;
+    const bool completed = _ad.kind == FullScreenKind::Interstitial || _rewardEarned;
     GetScene().Destroy(Object());
     if (onClosed) {
         onClosed(completed);
