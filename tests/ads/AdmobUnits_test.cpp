@@ -50,8 +50,11 @@ TEST_F(AdmobUnitsTest, AnInterstitialStopsTimeAndTouchesUntilItsResultIsDelivere
     ASSERT_TRUE(Shown()->IsClosable());
     const std::size_t requestsBefore = sdk::AdSimulator::Admob().Requests().size();
 
-    Shown()->RequestClose();
+    // Closed inside a frame, as a tap or the back key does it.
+    engine::Input::PressKey(engine::Key::Back);
     ads.Frame();
+    engine::Input::ReleaseKey(engine::Key::Back);
+    EXPECT_EQ(Shown(), nullptr);
     EXPECT_TRUE(heard.empty()) << "the SDK's report waits for the next frame's update";
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     ads.Frame();
