@@ -2,7 +2,7 @@
 // A scene for tests of the ads layer: the page scene's frame on a fixed 1/60 s step, the
 // simulated networks installed with plain, predictable behaviour (every load fills after one
 // second unless a test says otherwise), the ad screen drawn above everything, empty preferences,
-// and helpers to build the facade and run the clock.
+// and calls that build the facade and run the clock.
 
 #include <memory>
 
