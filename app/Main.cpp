@@ -8,6 +8,7 @@
 #include "app/PageTypeName.h"
 #include "engine/demo/DemoScene.h"
 #include "engine/demo/WidgetGallery.h"
+#include "engine/platform/Paths.h"
 #include "engine/runtime/Application.h"
 
 namespace {
@@ -63,5 +64,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Application app(std::move(options));
+    app.SetWindowIdentity("Add-on Catalogue", engine::Paths::PackagedAssetsPath() / "icons" /
+                                                  "addon-catalogue-256.png");
     return app.Run(scene->second);
 }

@@ -13,19 +13,19 @@ TaskScheduler::Awaiter NextFrame() {
 }
 
 TaskScheduler::Awaiter WaitSeconds(float seconds, CancellationToken token) {
+    const double start = Time::TimeSinceStart();
     return {TaskScheduler::Instance(),
-            [start = Time::TimeSinceStart(), seconds] {
-                return Time::TimeSinceStart() - start >= seconds;
-            },
-            std::move(token)};
+            [start, seconds] { return Time::TimeSinceStart() - start >= seconds; },
+            std::move(token),
+            TaskScheduler::Deadline{TaskScheduler::Deadline::Clock::Scaled, start + seconds}};
 }
 
 TaskScheduler::Awaiter WaitSecondsUnscaled(float seconds, CancellationToken token) {
+    const double start = Time::UnscaledTimeSinceStart();
     return {TaskScheduler::Instance(),
-            [start = Time::UnscaledTimeSinceStart(), seconds] {
-                return Time::UnscaledTimeSinceStart() - start >= seconds;
-            },
-            std::move(token)};
+            [start, seconds] { return Time::UnscaledTimeSinceStart() - start >= seconds; },
+            std::move(token),
+            TaskScheduler::Deadline{TaskScheduler::Deadline::Clock::Unscaled, start + seconds}};
 }
 
 TaskScheduler::Awaiter WaitUntil(std::function<bool()> condition) {

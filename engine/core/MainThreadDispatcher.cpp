@@ -13,6 +13,19 @@ MainThreadDispatcher& MainThreadDispatcher::Instance() {
 void MainThreadDispatcher::Post(std::function<void()> work) {
     std::lock_guard lock(_mutex);
     _pending.push_back(std::move(work));
+    if (_wake) {
+        _wake();
+    }
+}
+
+bool MainThreadDispatcher::HasPending() {
+    std::lock_guard lock(_mutex);
+    return !_pending.empty();
+}
+
+void MainThreadDispatcher::SetWakeHandler(std::function<void()> wake) {
+    std::lock_guard lock(_mutex);
+    _wake = std::move(wake);
 }
 
 void MainThreadDispatcher::Drain() {

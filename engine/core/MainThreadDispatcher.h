@@ -23,10 +23,16 @@ public:
     void Post(std::function<void()> work);
     // Main thread only: runs, in posting order, the work posted before this call began.
     void Drain();
+    // Thread-safe: whether work waits for the next drain.
+    bool HasPending();
+    // Called after every post, on the posting thread and under the queue's lock, so that a loop
+    // sleeping until something happens wakes up; it must not post. Empty removes it.
+    void SetWakeHandler(std::function<void()> wake);
 
 private:
     std::mutex _mutex;
     std::vector<std::function<void()>> _pending;
+    std::function<void()> _wake;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/core/TaskScheduler.h"
 
+#include <algorithm>
+
+#include "engine/core/Time.h"
+
 namespace engine {
 
 void TaskScheduler::Awaiter::await_resume() const {
@@ -44,6 +48,26 @@ void TaskScheduler::Tick() {
     stillWaiting.insert(stillWaiting.end(), std::make_move_iterator(_waiting.begin()),
                         std::make_move_iterator(_waiting.end()));
     _waiting.swap(stillWaiting);
+}
+
+std::optional<double> TaskScheduler::SecondsUntilNextResume() const {
+    std::optional<double> soonest;
+    for (const Waiter& waiter : _waiting) {
+        const std::optional<Deadline>& deadline = waiter.awaiter->_deadline;
+        if (!deadline) {
+            return 0.0;
+        }
+        double seconds = 0.0;
+        if (deadline->clock == Deadline::Clock::Unscaled) {
+            seconds = deadline->at - Time::UnscaledTimeSinceStart();
+        } else if (Time::TimeScale() > 0.0f) {
+            seconds = (deadline->at - Time::TimeSinceStart()) / Time::TimeScale();
+        } else {
+            continue;
+        }
+        soonest = std::min(soonest.value_or(seconds), std::max(0.0, seconds));
+    }
+    return soonest;
 }
 
 void TaskScheduler::Clear() {

@@ -2,13 +2,15 @@
 // Resumes coroutines that wait for a condition: once a frame, right after Update, every waiting
 // coroutine whose condition holds is resumed, in the order they started waiting. Coroutines that
 // start waiting during a tick are first tested in the next tick. A waiter whose owner has died is
-// destroyed without its condition being tested.
+// destroyed without its condition being tested. Timed waits say when they end, so a loop with
+// nothing else to do can sleep until then.
 // Main thread only.
 
 #include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/CancellationToken.h"
@@ -21,10 +23,22 @@ public:
     // co_await-able from a Task coroutine: suspends it until the condition holds, tested on every
     // tick. Cancelling the token resumes it with OperationCancelled; an exception thrown by the
     // condition is thrown into it.
+    // When a timed wait ends, on the scaled or the unscaled clock (Time).
+    struct Deadline {
+        enum class Clock { Scaled, Unscaled };
+        Clock clock = Clock::Unscaled;
+        double at = 0.0;  // seconds since start on that clock
+    };
+
     class Awaiter {
     public:
-        Awaiter(TaskScheduler& scheduler, std::function<bool()> isDone, CancellationToken token)
-            : _scheduler(scheduler), _isDone(std::move(isDone)), _token(std::move(token)) {}
+        // Without a deadline the condition is polled every tick.
+        Awaiter(TaskScheduler& scheduler, std::function<bool()> isDone, CancellationToken token,
+                std::optional<Deadline> deadline = std::nullopt)
+            : _scheduler(scheduler),
+              _isDone(std::move(isDone)),
+              _token(std::move(token)),
+              _deadline(deadline) {}
 
         bool await_ready() const { return _token.IsCancellationRequested(); }
         template <class Promise>
@@ -40,6 +54,7 @@ public:
         TaskScheduler& _scheduler;
         std::function<bool()> _isDone;
         CancellationToken _token;
+        std::optional<Deadline> _deadline;
         std::exception_ptr _failure;
     };
 
@@ -57,6 +72,9 @@ public:
     // Destroys the waiting coroutines without resuming them.
     void Clear();
     std::size_t WaitingCount() const { return _waiting.size(); }
+    // Real seconds until a waiting coroutine may resume: 0 when one polls its condition every
+    // tick, none when nothing waits or only waits frozen at time scale 0 do.
+    std::optional<double> SecondsUntilNextResume() const;
 
 private:
     struct Waiter {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 
@@ -48,6 +49,9 @@ void ParticleEmitter::Update() {
     if (_particles.empty()) {
         _playing = false;
         OnStopped.Raise();
+    } else {
+        // Particles fading out may change nothing visible for a while, yet must reach their end.
+        FrameDemand::RequestNextFrame();
     }
 }
 

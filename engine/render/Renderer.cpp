@@ -103,6 +103,16 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + error);
     }
+    if (options.icon && options.icon->Width() > 0 && options.icon->Height() > 0) {
+        // SDL keeps its own copy; the surface only borrows these for the call.
+        std::vector<std::uint8_t> pixels = options.icon->Pixels();
+        if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+                pixels.data(), options.icon->Width(), options.icon->Height(), 32,
+                options.icon->Width() * 4, SDL_PIXELFORMAT_RGBA32)) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
     SDL_Renderer* renderer = CreateWindowRenderer(window);
     if (!renderer) {
         const std::string error = SDL_GetError();
@@ -481,20 +491,21 @@ void Renderer::OutlineAreas(const std::vector<PixelRect>& rects) {
     }
 }
 
-void Renderer::Present() {
+bool Renderer::Present() {
     if (!_presentPending) {
-        return;
+        return false;
     }
     _presentPending = false;
     if (!_target) {
         SDL_RenderPresent(_renderer);
-        return;
+        return true;
     }
     // The back buffer keeps nothing across presents: the whole persistent picture goes up.
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderCopy(_renderer, _target, nullptr, nullptr);
     SDL_RenderPresent(_renderer);
     SDL_SetRenderTarget(_renderer, _target);
+    return true;
 }
 
 Texture Renderer::ReadPixels() const {

@@ -36,6 +36,8 @@ struct WindowOptions {
     Vector2 designSize{1080.0f, 1920.0f};
     // Initial window size in screen points; zero picks a size that fits the display.
     Vector2 windowSize;
+    // Shown by the desktop for the window; none keeps SDL's.
+    std::shared_ptr<Texture> icon;
 };
 
 class Renderer {
@@ -55,8 +57,9 @@ public:
     // Draws the frame of `list`: what differs from the last frame drawn, or everything after a
     // change of size, colour behind, fonts or RedrawAll().
     void Render(const DrawList& list);
-    // Shows the target if anything was drawn since it was last shown (or ShowAgain() asked).
-    void Present();
+    // Shows the target if anything was drawn since it was last shown (or ShowAgain() asked);
+    // returns whether it did.
+    bool Present();
 
     // Whether the last Render found anything that changed, and how many pixels it drew again.
     bool FrameChanged() const { return _frameChanged; }

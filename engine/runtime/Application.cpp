@@ -3,12 +3,17 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <iostream>
+#include <limits>
+#include <thread>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/UnhandledExceptions.h"
@@ -21,8 +26,10 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMeasurer.h"
+#include "engine/runtime/FrameRest.h"
 #include "engine/runtime/ScriptParser.h"
 #include "engine/runtime/ScriptPlayer.h"
 #include "engine/tween/TweenManager.h"
@@ -35,6 +42,7 @@ namespace {
 constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
 constexpr float LongestWindowFrameSeconds = 0.1f;
 constexpr int DefaultHeadlessFrames = 60;
+constexpr int UnknownRefreshRate = 60;
 constexpr std::size_t LoggedErrorsListed = 20;
 constexpr std::size_t LongestListedError = 400;
 
@@ -50,6 +58,8 @@ std::optional<SystemLanguage> LanguageFromOption(const std::string& text) {
 Application::Application(ApplicationOptions options) : _options(std::move(options)) {}
 
 Application::~Application() {
+    // Workers may still post; nothing may push SDL events once SDL is gone.
+    MainThreadDispatcher::Instance().SetWakeHandler({});
     RunShutdownCallbacks();
     if (_logListener != 0) {
         Log::RemoveListener(_logListener);
@@ -105,7 +115,30 @@ void Application::OpenOutput() {
                                      SDL_GetError());
         }
         _sdlStarted = true;
-        _renderer = Renderer::CreateWindowed({"Add-on Catalogue", design, {}});
+        std::shared_ptr<Texture> icon;
+        if (!_windowIcon.empty()) {
+            try {
+                icon = ImageDecoder::LoadFile(_windowIcon);
+            } catch (const std::exception& error) {
+                Log::Warning(std::string("the window has no icon: ") + error.what());
+            }
+        }
+        _renderer = Renderer::CreateWindowed({_windowTitle, design, {}, icon});
+        const int refreshRate = _renderer->RefreshRate();
+        _framePeriod = std::chrono::nanoseconds(
+            1'000'000'000LL / (refreshRate > 0 ? refreshRate : UnknownRefreshRate));
+        // Work posted from other threads (a decoded picture, a finished copy) wakes a resting
+        // window.
+        _wakeEvent = SDL_RegisterEvents(1);
+        if (_wakeEvent != std::numeric_limits<std::uint32_t>::max()) {
+            MainThreadDispatcher::Instance().SetWakeHandler([this] {
+                if (!_wakePending.exchange(true)) {
+                    SDL_Event wake{};
+                    wake.type = _wakeEvent;
+                    SDL_PushEvent(&wake);
+                }
+            });
+        }
         AudioSystem::Initialize();
     }
     try {
@@ -135,6 +168,11 @@ void Application::InstallFrameHooks() {
         _renderer->BeginFrame(_clearColor);
         _renderer->Render(_drawList);
     });
+}
+
+void Application::SetWindowIdentity(std::string title, std::filesystem::path icon) {
+    _windowTitle = std::move(title);
+    _windowIcon = std::move(icon);
 }
 
 void Application::AddShutdownCallback(std::function<void()> callback) {
@@ -208,9 +246,15 @@ void Application::TakeDueScreenshots() {
     _dueScreenshots.clear();
 }
 
-void Application::PollWindowEvents() {
+bool Application::PollWindowEvents() {
+    bool any = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == _wakeEvent && _wakeEvent != 0) {
+            _wakePending = false;
+            continue;
+        }
+        any = true;
         switch (event.type) {
             case SDL_QUIT:
                 _quitRequested = true;
@@ -244,12 +288,55 @@ void Application::PollWindowEvents() {
                     down ? Input::PressKey(Key::Back) : Input::ReleaseKey(Key::Back);
                 } else if (code == SDLK_F12 && down && !event.key.repeat) {
                     RequestScreenshot(NextWindowScreenshot());
+                } else if (code == SDLK_F9 && down && !event.key.repeat) {
+                    _renderer->SetShowRedrawnAreas(!_renderer->ShowsRedrawnAreas());
                 }
                 break;
             }
+            case SDL_WINDOWEVENT:
+                // Uncovered parts of the window need the picture again, though nothing changed.
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    _renderer->ShowAgain();
+                }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                _renderer->RedrawAll();
+                break;
             default:
                 break;
         }
+    }
+    return any;
+}
+
+void Application::WaitForNextFrame(bool hadInput,
+                                   std::chrono::steady_clock::time_point frameStart) {
+    FrameActivity activity;
+    // Taken every frame, so that a request holds for one frame only.
+    activity.frameRequested = FrameDemand::Take();
+    activity.input = hadInput;
+    activity.drew = _renderer->FrameChanged();
+    activity.pictureSharpening = _renderer->ImprovesNextFrame();
+    activity.scripted = _script != nullptr;
+    activity.screenshotDue = !_dueScreenshots.empty();
+    activity.pointerHeld = Input::IsPointerHeld();
+    activity.tweens = TweenManager::Instance().ActiveCount();
+    activity.workPosted = MainThreadDispatcher::Instance().HasPending();
+    activity.nextResume = TaskScheduler::Instance().SecondsUntilNextResume();
+    const std::optional<double> rest = FrameRest::After(activity, LongestWindowFrameSeconds);
+    if (!rest) {
+        // With vsync a presented frame has already waited for the display.
+        if (!_renderer->HasVsync() || !_presented) {
+            std::this_thread::sleep_until(frameStart + _framePeriod);
+        }
+        return;
+    }
+    // Waits without taking the event, which the next frame reads.
+    if (std::isinf(*rest)) {
+        SDL_WaitEvent(nullptr);
+    } else {
+        SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(*rest * 1000.0))));
     }
 }
 
@@ -270,7 +357,7 @@ void Application::StepFrame(float unscaledDelta) {
         _renderer->SaveScreenshot(*_options.screenshot);
     }
     TakeDueScreenshots();
-    _renderer->Present();
+    _presented = _renderer->Present();
 }
 
 bool Application::ShouldStop() const {
@@ -324,12 +411,14 @@ int Application::Run(const SceneBuilder& buildScene) {
     while (!ShouldStop()) {
         Input::BeginFrame();
         float delta = HeadlessFrameSeconds;
+        bool hadInput = false;
+        const auto frameStart = Clock::now();
         if (_options.mode == RunMode::Window) {
-            PollWindowEvents();
-            const auto now = Clock::now();
-            delta = std::min(std::chrono::duration<float>(now - previous).count(),
+            hadInput = PollWindowEvents();
+            // A rest or a stall never makes the game clock jump.
+            delta = std::min(std::chrono::duration<float>(frameStart - previous).count(),
                              LongestWindowFrameSeconds);
-            previous = now;
+            previous = frameStart;
         }
         try {
             StepFrame(delta);
@@ -342,6 +431,9 @@ int Application::Run(const SceneBuilder& buildScene) {
             std::cerr << "error: " << error.what() << "\n";
             CheckLoggedErrors();
             return 1;
+        }
+        if (_options.mode == RunMode::Window && !ShouldStop()) {
+            WaitForNextFrame(hadInput, frameStart);
         }
     }
     Prefs::Instance().SaveIfChanged();

@@ -1,8 +1,14 @@
 #pragma once
 // Runs the engine: sets up folders, prefs, analytics, screen and fonts from the options, opens a
 // window or an offscreen target, builds the scene and steps frames until the window closes, a
-// script quits or the headless frame budget ends. Main thread only; one per process.
+// script quits or the headless frame budget ends. Headless frames follow a fixed clock. A window
+// paces its frames by the display (vsync where the renderer offers it, else a cap at the refresh
+// rate) and rests when nothing happens: no frame is drawn or presented until an event, posted
+// main-thread work or a timed wait wakes it. Main thread only; one per process.
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -50,13 +56,18 @@ public:
     void AddScriptQuery(const std::string& name, std::function<std::string()> query);
     // Colour behind every canvas.
     void SetClearColor(Color color) { _clearColor = color; }
+    // The window's title and icon (a PNG or JPEG file); set before Run. An icon that cannot be
+    // read is logged and left out.
+    void SetWindowIdentity(std::string title, std::filesystem::path icon);
 
 private:
     void SetUpPlatform();
     void OpenOutput();
     void InstallFrameHooks();
-    void PollWindowEvents();
+    // Whether anything but a wake-up arrived.
+    bool PollWindowEvents();
     void StepFrame(float unscaledDelta);
+    void WaitForNextFrame(bool hadInput, std::chrono::steady_clock::time_point frameStart);
     void TakeDueScreenshots();
     std::filesystem::path NextWindowScreenshot();
     bool ShouldStop() const;
@@ -78,6 +89,13 @@ private:
     std::vector<std::string> _loggedErrors;
     int _logListener = 0;
     Color _clearColor = Color::FromRgb(0xF2F3F7);
+    std::string _windowTitle;
+    std::filesystem::path _windowIcon;
+    std::chrono::nanoseconds _framePeriod{};
+    std::uint32_t _wakeEvent = 0;
+    // Set while a wake-up event is queued, so that a busy worker does not flood the queue.
+    std::atomic<bool> _wakePending{false};
+    bool _presented = false;
     int _framesRun = 0;
     int _windowScreenshots = 0;
     bool _quitRequested = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectMask2D.h"
@@ -323,6 +324,12 @@ void ScrollRect::LateUpdate() {
         OnValueChanged.Raise({NormalizedPositionInBounds(Axis::Horizontal),
                               NormalizedPositionInBounds(Axis::Vertical)});
         UpdatePrevData();
+    }
+    // Gliding or springing back goes on without input; the last hundredths of a pixel do not.
+    constexpr float StillOffset = 0.01f;
+    if (!_dragging && (_velocity != Vector2{} || std::fabs(offset.x) > StillOffset ||
+                       std::fabs(offset.y) > StillOffset)) {
+        FrameDemand::RequestNextFrame();
     }
     _scrolling = false;
 }

@@ -1,6 +1,6 @@
-// Writes the pictures and add-on archives that assets/catalogue.json refers to and the interface
-// sounds under assets/sounds, then checks that every referenced file exists and that the assets
-// folder stays small. Usage:
+// Writes the pictures and add-on archives that assets/catalogue.json refers to, the interface
+// sounds under assets/sounds and the app's icons under assets/icons, then checks that every
+// referenced file exists and that the assets folder stays small. Usage:
 //   build_content <assets folder> <art direction file>
 // The art direction file maps add-on ids to palette moods; ids it does not name get a mood
 // chosen from their id.
@@ -17,6 +17,7 @@
 
 #include "engine/render/ImageWriter.h"
 #include "tools/content/AddonArchive.h"
+#include "tools/content/AppIconArtist.h"
 #include "tools/content/ContentCatalogue.h"
 #include "tools/content/InterfaceSoundArtist.h"
 #include "tools/content/PackIconArtist.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
             Build(assets, entry, moods);
         }
         content::InterfaceSoundArtist::WriteAll(assets / "sounds");
+        content::AppIconArtist::WriteAll(assets / "icons");
         Check(assets, entries);
         IMG_Quit();
     } catch (const std::exception& error) {

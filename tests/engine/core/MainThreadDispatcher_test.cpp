@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -20,6 +21,25 @@ TEST(MainThreadDispatcherTest, WorkPostedFromAnotherThreadRunsOnTheDrainingThrea
     EXPECT_EQ(ranOn, std::thread::id{}) << "nothing runs before the drain";
     dispatcher.Drain();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+// A window resting until something happens is woken by work posted from any thread.
+TEST(MainThreadDispatcherTest, EveryPostWakesAndThePendingWorkShows) {
+    MainThreadDispatcher dispatcher;
+    std::atomic<int> wakes{0};
+    dispatcher.SetWakeHandler([&] { ++wakes; });
+    EXPECT_FALSE(dispatcher.HasPending());
+    std::thread([&] {
+        dispatcher.Post([] {});
+        dispatcher.Post([] {});
+    }).join();
+    EXPECT_EQ(wakes, 2);
+    EXPECT_TRUE(dispatcher.HasPending());
+    dispatcher.Drain();
+    EXPECT_FALSE(dispatcher.HasPending());
+    dispatcher.SetWakeHandler({});
+    dispatcher.Post([] {});
+    EXPECT_EQ(wakes, 2);
 }
 
 TEST(MainThreadDispatcherTest, WorkPostedDuringADrainRunsInTheNextDrain) {

@@ -228,6 +228,25 @@ TEST_F(TaskTest, ScaledWaitHoldsAtTimeScaleZeroWhileUnscaledRuns) {
     EXPECT_TRUE(scaled.IsCompleted());
 }
 
+TEST_F(TaskTest, TheSchedulerSaysWhenTheSoonestWaitEnds) {
+    TaskScheduler& scheduler = TaskScheduler::Instance();
+    EXPECT_EQ(scheduler.SecondsUntilNextResume(), std::nullopt) << "nothing waits";
+    Task<void> unscaled = Await(WaitSecondsUnscaled(2.0f));
+    EXPECT_DOUBLE_EQ(scheduler.SecondsUntilNextResume().value_or(-1), 2.0);
+    Frames(1);  // a quarter of a second
+    EXPECT_DOUBLE_EQ(scheduler.SecondsUntilNextResume().value_or(-1), 1.75);
+    Time::SetTimeScale(2.0f);
+    Task<void> scaled = Await(WaitSeconds(1.0f));
+    EXPECT_DOUBLE_EQ(scheduler.SecondsUntilNextResume().value_or(-1), 0.5)
+        << "a second of game time passes in half a second at double speed";
+    Time::SetTimeScale(0.0f);
+    EXPECT_DOUBLE_EQ(scheduler.SecondsUntilNextResume().value_or(-1), 1.75)
+        << "a wait frozen at time scale 0 never comes due";
+    Task<void> polled = Await(NextFrame());
+    EXPECT_EQ(scheduler.SecondsUntilNextResume(), 0.0) << "a polled wait needs every frame";
+    Time::SetTimeScale(1.0f);
+}
+
 TEST_F(TaskTest, CancelledDelayThrowsIntoTheAwaitingCoroutine) {
     CancellationTokenSource source;
     Task<std::string> caught = DelayOutcome(source.Token());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -50,8 +51,10 @@ TEST_F(ParticleEmitterTest, BurstDrawsOneQuadPerParticleAndStopsOnceWhenTheLastD
     Frames(3);
     EXPECT_EQ(emitter->AliveCount(), 4u);
     EXPECT_EQ(stops, 0);
+    EXPECT_TRUE(FrameDemand::Take()) << "a burst in flight keeps a resting window's frames coming";
 
     Frames(1);
+    EXPECT_FALSE(FrameDemand::Take());
     EXPECT_EQ(emitter->AliveCount(), 0u);
     EXPECT_FALSE(emitter->IsPlaying());
     EXPECT_EQ(stops, 1);

@@ -164,7 +164,7 @@ TEST(RendererWindow, LetterboxesAndMapsWindowPoints) {
     const ScopedEnvironment windowSurface("SDL_FRAMEBUFFER_ACCELERATION", "0");
     std::unique_ptr<Renderer> renderer;
     try {
-        renderer = Renderer::CreateWindowed({"test", {200, 400}, {400, 400}});
+        renderer = Renderer::CreateWindowed({"test", {200, 400}, {400, 400}, nullptr});
     } catch (const std::runtime_error& error) {
         GTEST_SKIP() << error.what();
     }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -227,6 +228,24 @@ INSTANTIATE_TEST_SUITE_P(
                       FlingCase{"ElasticToEnd", ScrollRect::MovementType::Elastic, 1.0f, kHidden},
                       FlingCase{"ElasticToStart", ScrollRect::MovementType::Elastic, -1.0f, 0.0f}),
     [](const ::testing::TestParamInfo<FlingCase>& param) { return std::string(param.param.name); });
+
+// A resting window must not sleep through a glide or a spring-back, which go on without input.
+TEST_F(ScrollRectTest, GlidingAndSpringingBackAskForTheNextFrameUntilAtRest) {
+    ScrollRect& view = MakeView();
+    view.SetVerticalNormalizedPosition(0.5f);
+    Press({540.0f, 960.0f});
+    for (int step = 1; step <= 4; ++step) {
+        MoveTo({540.0f, 960.0f - 150.0f * static_cast<float>(step)});
+    }
+    FrameDemand::Take();
+    Release({540.0f, 360.0f});
+    Frame();
+    EXPECT_TRUE(FrameDemand::Take()) << "gliding";
+    Settle(view);
+    FrameDemand::Take();
+    Frame();
+    EXPECT_FALSE(FrameDemand::Take()) << "at rest";
+}
 
 TEST_F(ScrollRectTest, ElasticPullPastTheEdgeSpringsBack) {
     ScrollRect& view = MakeView();
