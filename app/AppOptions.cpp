@@ -46,6 +46,10 @@ const std::vector<engine::ExtraOption>& AppExtraOptions() {
          "hands add-on files to the game (default xdg-open); runs headless too"},
         {AdsSeedOption, "N", "seed of the simulated ad networks, 0..4294967295 (default 1)"},
         {AdsFillOption, "MODE", "simulated ads fill: normal, always or never (default normal)"},
+        {RemoteOption, "URL",
+         "take the catalogue from the bucket at URL (http or https) instead of the packaged one"},
+        {CheckObjectListOption, "FILE",
+         "read an object list as start-up does, print its number of records and exit"},
     };
     return options;
 }
@@ -59,6 +63,9 @@ AppSceneOptions AppSceneOptionsFrom(const engine::ApplicationOptions& options) {
         scene.openWithProgram = *program;
     }
     scene.ads = AdsRunOptionsFrom(options);
+    if (const std::string* bucket = options.Extra(RemoteOption)) {
+        scene.bucketUrl = *bucket;
+    }
     return scene;
 }
 

@@ -15,6 +15,8 @@ inline constexpr const char* OpenWithOption = "--open-with";
 inline constexpr const char* AdsSeedOption = "--ads-seed";
 // "--ads-fill normal|always|never": default normal, the networks' fill rates.
 inline constexpr const char* AdsFillOption = "--ads-fill";
+inline constexpr const char* RemoteOption = "--remote";
+inline constexpr const char* CheckObjectListOption = "--check-object-list";
 
 const std::vector<engine::ExtraOption>& AppExtraOptions();
 

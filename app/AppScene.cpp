@@ -33,6 +33,7 @@
 #include "app/views/SettingsPageView.h"
 #include "app/views/StartLoadingPageView.h"
 #include "data/AddonPageDataElementsContainer.h"
+#include "data/BucketData.h"
 #include "data/CatalogueFile.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
@@ -228,6 +229,10 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     auto* starter = starterObject.AddComponent<ApplicationStarter>();
     starter->adsController = ads;
     starter->addonPagesDataElementsContainer = records;
+    if (options.bucketUrl) {
+        BucketData::SetBucketURL(*options.bucketUrl);
+        starter->startFromServer = true;
+    }
     if (options.cancelFirstStartWait) {
         starterObject.AddComponent<StartWaitCanceller>()->starter = starter;
     }

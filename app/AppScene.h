@@ -29,10 +29,13 @@ struct AppSceneOptions {
     AdsRunOptions ads;
     // Cancels the first start-up wait, to show the start loading page's failure screen.
     bool cancelFirstStartWait = false;
+
+    // The remote start path, from the bucket at this address; the packaged records without one.
+    std::optional<std::string> bucketUrl;
 };
 
 // Throws std::runtime_error when the packaged settings or ad assets are damaged (named in the
-// message).
+// message), and std::invalid_argument for a bucket address that is not an http or https one.
 void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options = {});
 
 // Takes every page off the main stack and ends their transitions, so each page is disposed and its

@@ -12,14 +12,29 @@ namespace catalogue {
 
 void ApplicationStarter::Start() {
     if (!adsController->NeedShowConsentPage()) {
-        StartLoadingAddonPageDataLocal();
+        StartChosenPath();
         return;
     }
     PageStack& stack = PageStack::MainPageStack();
     auto consentPage = std::make_shared<ConsentPage>(stack, *adsController);
-    consentPage->OnAcceptButtonClick.Subscribe(this,
-                                               &ApplicationStarter::StartLoadingAddonPageDataLocal);
+    consentPage->OnAcceptButtonClick.Subscribe(this, &ApplicationStarter::StartChosenPath);
     stack.ShowPageAndInsertAtIndex(std::move(consentPage), 0);
+}
+
+void ApplicationStarter::StartChosenPath() {
+    if (startFromServer) {
+        StartLoadingAddonPageDataFromServer();
+    } else {
+        StartLoadingAddonPageDataLocal();
+    }
+}
+
+void ApplicationStarter::StartLoadingAddonPageDataFromServer() {
+    adsController->StartLoadingAds();
+    // No interstitial on this path: the list follows the object list at once.
+    _serverStartPath = std::make_unique<ServerStartPath>(
+        PageStack::MainPageStack(), AddonPageDataStorage::Instance(), [this] { ShowMainMenu(); });
+    _serverStartPath->Start();
 }
 
 void ApplicationStarter::StartLoadingAddonPageDataLocal() {

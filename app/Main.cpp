@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppScene.h"
+#include "app/ObjectListCheck.h"
 #include "app/PageTypeName.h"
 #include "engine/demo/DemoScene.h"
 #include "engine/demo/WidgetGallery.h"
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
         }
         std::cout << "\n";
         return 0;
+    }
+    if (const std::string* list = options.Extra(catalogue::CheckObjectListOption)) {
+        return catalogue::CheckObjectList(*list, std::cout, std::cerr);
     }
     const std::string sceneName = options.scene.empty() ? "app" : options.scene;
     const auto scene = Scenes().find(sceneName);

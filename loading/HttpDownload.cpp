@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <strings.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/CancellationToken.h"
@@ -53,15 +55,28 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 
 // ".download-<12 hex digits>.part": fixed length, so a key part of the longest allowed length
 // still has room for its temporary file.
+constexpr std::string_view TemporaryPrefix = ".download-";
+constexpr std::string_view TemporarySuffix = ".part";
+constexpr std::size_t TemporaryDigits = 12;
+
+bool IsTemporaryName(const std::string& name) {
+    if (name.size() != TemporaryPrefix.size() + TemporaryDigits + TemporarySuffix.size() ||
+        !name.starts_with(TemporaryPrefix) || !name.ends_with(TemporarySuffix)) {
+        return false;
+    }
+    return std::all_of(name.begin() + TemporaryPrefix.size(), name.end() - TemporarySuffix.size(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 std::string TemporaryName() {
     thread_local std::mt19937_64 random(std::random_device{}());
     static constexpr char Digits[] = "0123456789abcdef";
-    std::string name = ".download-";
+    std::string name(TemporaryPrefix);
     std::uint64_t bits = random();
-    for (int i = 0; i < 12; ++i, bits >>= 4) {
+    for (std::size_t i = 0; i < TemporaryDigits; ++i, bits >>= 4) {
         name += Digits[bits & 0xF];
     }
-    return name + ".part";
+    return name + std::string(TemporarySuffix);
 }
 
 std::string WithoutLineEnd(const char* line, std::size_t size) {
@@ -113,6 +128,22 @@ int HttpDownload::Result() const {
         std::rethrow_exception(_failure);
     }
     return _status;
+}
+
+int HttpDownload::RemoveLeftovers(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::recursive_directory_iterator();
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (IsTemporaryName(entry->path().filename().string()) &&
+            entry->symlink_status(ignored).type() == std::filesystem::file_type::regular &&
+            std::filesystem::remove(entry->path(), ignored)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 void HttpDownload::Run() {

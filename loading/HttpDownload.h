@@ -49,6 +49,11 @@ public:
     // std::filesystem::filesystem_error for the file system.
     int Result() const;
 
+    // Removes the temporary files that interrupted downloads (a killed process) left anywhere
+    // below the folder, without following links; for the start of a run, before any download.
+    // Returns how many were removed.
+    static int RemoveLeftovers(const std::filesystem::path& folder);
+
 private:
     void Run();
     int Transfer();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -76,7 +77,7 @@ protected:
         return task.IsCompleted() ? task.Result() : LoadResult::InProgress;
     }
 
-    // Every file below the folder, relative to it.
+    // Every file below the folder, relative to it, sorted.
     static std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& folder) {
         std::vector<std::filesystem::path> files;
         if (!std::filesystem::exists(folder)) {
@@ -87,6 +88,7 @@ protected:
                 files.push_back(std::filesystem::relative(entry.path(), folder));
             }
         }
+        std::sort(files.begin(), files.end());
         return files;
     }
 
@@ -101,10 +103,11 @@ protected:
 
     std::filesystem::path cache;
     std::filesystem::path served;
+    // The scene the frames step.
+    engine::Scene scene;
 
 private:
-    engine::Scene _scene;
-    engine::FrameLoop _frames{_scene};
+    engine::FrameLoop _frames{scene};
 };
 
 }  // namespace testserver

@@ -6,6 +6,8 @@
 #                                                      RUNTIME/port and RUNTIME/tls-port
 #   test-server.sh stop RUNTIME
 #   test-server.sh url RUNTIME                         prints http://127.0.0.1:PORT
+#   test-server.sh run RUNTIME COMMAND ARGS…           runs the command with @SERVER@ in its
+#                                                      arguments replaced by that address
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -64,5 +66,14 @@ case "${1:-}" in
   start) start "$(realpath -m "$2")" "$3" "$4" ;;
   stop) stop "$(realpath -m "$2")" ;;
   url) echo "http://127.0.0.1:$(cat "$2/port")" ;;
-  *) echo "usage: $0 start RUNTIME BUILD_BUCKET ASSETS | stop RUNTIME | url RUNTIME" >&2; exit 2 ;;
+  run)
+    url="http://127.0.0.1:$(cat "$2/port")"
+    shift 2
+    arguments=()
+    for argument in "$@"; do
+      arguments+=("${argument//@SERVER@/$url}")
+    done
+    exec "${arguments[@]}"
+    ;;
+  *) echo "usage: $0 start RUNTIME BUILD_BUCKET ASSETS | stop RUNTIME | url RUNTIME | run RUNTIME COMMAND…" >&2; exit 2 ;;
 esac

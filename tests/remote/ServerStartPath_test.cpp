@@ -1,0 +1,100 @@
+// The remote start path against the builder's bucket: the start loading page over the list's
+// loader, then the storage filled before the list is shown; a missing list leaves the page's
+// restart, which succeeds once the list is there.
+
+#include "app/ServerStartPath.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/CanvasCreator.h"
+#include "app/CanvasPool.h"
+#include "app/PageStack.h"
+#include "app/StartLoadingPage.h"
+#include "app/StartLoadingPageCreator.h"
+#include "app/StartLoadingPagePool.h"
+#include "app/views/StartLoadingPageView.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "tests/remote/RemoteFixture.h"
+
+namespace catalogue {
+namespace {
+
+class ServerStartPathTest : public testserver::RemoteFixture {
+protected:
+    void SetUp() override {
+        RemoteFixture::SetUp();
+        engine::GameObject& canvases = scene.CreateObject("Canvases");
+        auto* canvasPool = canvases.AddComponent<CanvasPool>();
+        canvases.AddComponent<CanvasCreator>();
+        engine::GameObject& pool = scene.CreateObject("StartLoadingPagePool");
+        pool.AddComponent<StartLoadingPagePool>()->canvasPool = canvasPool;
+        pool.AddComponent<StartLoadingPageCreator>()->pageTemplate = StartLoadingPageViewTemplate();
+    }
+
+    void TearDown() override {
+        stack.RemoveFromStack(0, stack.Count());
+        engine::TweenManager::Instance().KillAll();
+        engine::TweenManager::Instance().Tick(0.0f, 0.0f);
+        // The page used the path's loader until here.
+        path.reset();
+        RemoteFixture::TearDown();
+    }
+
+    void StepFrames(int frames) {
+        int left = frames;
+        StepUntil([&] { return left-- <= 0; });
+    }
+
+    void StartFrom(LoaderInFile::Place place) {
+        path = std::make_unique<ServerStartPath>(
+            stack, storage, [this] { menus.push_back(storage.GetAddonPageData().size()); },
+            std::move(place));
+        started = path->Start();
+    }
+
+    PageStack stack;
+    AddonPageDataStorage storage{[] { return 11u; }};
+    std::unique_ptr<ServerStartPath> path;
+    engine::Task<void> started = engine::Task<void>::FromResult();
+    // What the storage held each time the list was shown.
+    std::vector<std::size_t> menus;
+};
+
+TEST_F(ServerStartPathTest, FillsTheStorageAndThenShowsTheList) {
+    testfiles::WriteFile(cache / "pictures/.download-0123456789ab.part", "left by a killed run");
+    testfiles::WriteFile(cache / "pictures/.download-kept.part", "not a name the loader gives");
+    StartFrom(Bucket());
+    ASSERT_EQ(stack.Count(), 1);
+    EXPECT_NE(dynamic_cast<StartLoadingPage*>(stack.Top().get()), nullptr);
+
+    ASSERT_TRUE(StepUntil([&] { return started.IsCompleted(); }));
+    EXPECT_EQ(menus, std::vector<std::size_t>{24});
+    EXPECT_EQ(storage.GetAddonPageData().size(), 24u);
+    EXPECT_EQ(FilesUnder(cache), (std::vector<std::filesystem::path>{
+                                     "objectsList.txt", "pictures/.download-kept.part"}));
+}
+
+TEST_F(ServerStartPathTest, AMissingListShowsTheRestartWhichLoadsTheListOnceItIsThere) {
+    StartFrom(Own());
+    ASSERT_TRUE(StepUntil([&] { return started.IsCompleted(); }));
+    StepFrames(30);
+    EXPECT_TRUE(menus.empty());
+    EXPECT_TRUE(storage.GetAddonPageData().empty());
+    engine::GameObject* restart = scene.Find("StartLoadingPage")->Find("RestartButton");
+    ASSERT_NE(restart, nullptr);
+    ASSERT_TRUE(restart->ActiveInHierarchy());
+
+    testfiles::WriteFile(served / "objectsList.txt",
+                         R"([{"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d",
+                              "AddonKey":"a"}])");
+    restart->GetComponent<engine::Button>()->OnClick.Raise();
+    ASSERT_TRUE(StepUntil([&] { return !menus.empty(); }));
+    EXPECT_EQ(menus, std::vector<std::size_t>{1});
+}
+
+}  // namespace
+}  // namespace catalogue
