@@ -1,22 +1,27 @@
 // Parsing and shuffling an object list of 100 000 records, as start-up does, against Python's
-// json.loads of the same bytes in the same run (median of 5 each). Prints both times and their
-// ratio (goal: at least 5 times faster).
+// json.loads of the same bytes in the same run: two rounds of 5 runs each, side by side, so that
+// both meet the same load of the machine; medians of the 10. Both are measured warm, with what
+// the last run freed sorted out by the allocator outside the measurement. Prints both times and
+// their ratio (goal: at least 5 times faster), and what filling the storage with the 100 000
+// remote records costs in time and resident memory.
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "data/ListShuffle.h"
+#include "data/AddonPageDataStorage.h"
 #include "data/ObjectsList.h"
 #include "engine/platform/Paths.h"
 
@@ -29,6 +34,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int Records = 100000;
 constexpr int Runs = 5;
+constexpr int Rounds = 2;
 
 // Keys shaped like the bucket builder's: a name, a description, a preview, four pictures, a file.
 std::string ObjectList() {
@@ -45,13 +51,24 @@ std::string ObjectList() {
     return text + "\n]\n";
 }
 
+// glibc defers sorting freed small blocks until a larger request comes; that request is made here.
+void SettleAllocator() {
+    std::free(std::malloc(4096));
+}
+
+long PeakResidentKiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-// Seconds of json.loads on the file's bytes, median of `Runs`, as Python measures it; 0 on failure.
-double PythonSeconds(const fs::path& file) {
+// Seconds of json.loads on the file's bytes, one per run, as Python measures it; none on failure.
+std::vector<double> PythonSeconds(const fs::path& file) {
     const std::string program =
         "import json, sys, time\n"
         "data = open(sys.argv[1], 'rb').read()\n"
@@ -61,7 +78,7 @@ double PythonSeconds(const fs::path& file) {
         "):\n"
         "    start = time.perf_counter(); json.loads(data); times.append(time.perf_counter() - "
         "start)\n"
-        "print(sorted(times)[len(times) // 2])\n";
+        "print(' '.join(str(t) for t in times))\n";
     const fs::path output = file.parent_path() / "python.txt";
     std::string source = program;
     std::string path = file.string();
@@ -76,13 +93,16 @@ double PythonSeconds(const fs::path& file) {
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0) {
         std::fprintf(stderr, "cannot start python3 (scripts/install-deps.sh installs it)\n");
-        return 0.0;
+        return {};
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    double seconds = 0.0;
-    std::ifstream(output) >> seconds;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : 0.0;
+    std::vector<double> times;
+    std::ifstream in(output);
+    for (double seconds = 0.0; in >> seconds;) {
+        times.push_back(seconds);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? times : std::vector<double>{};
 }
 
 }  // namespace
@@ -92,40 +112,64 @@ int main() {
         engine::Paths::TemporaryPath() / ("object-list-bench-" + std::to_string(::getpid()));
     fs::create_directories(root);
     const fs::path file = root / "objectsList.txt";
-    const std::string text = ObjectList();
+    std::string text = ObjectList();
+    // Parsed where it stands, as start-up parses the file it has read.
+    text.reserve(text.size() + catalogue::ObjectsList::Padding);
     std::ofstream(file, std::ios::binary) << text;
 
     std::vector<double> parseSeconds;
     std::vector<double> readSeconds;
+    std::vector<double> pythonSeconds;
     std::size_t records = 0;
-    for (int run = 0; run < Runs; ++run) {
-        auto start = Clock::now();
-        catalogue::ObjectsList list = catalogue::ObjectsList::Parse(text);
-        catalogue::ListShuffle::Shuffle(list.Records);
-        parseSeconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-        records = list.Records.size();
-
-        start = Clock::now();
-        catalogue::ObjectsList fromFile =
-            catalogue::ObjectsList::Read(file, std::uint64_t{1} << 30);
-        catalogue::ListShuffle::Shuffle(fromFile.Records);
-        readSeconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    for (int round = 0; round < Rounds; ++round) {
+        for (int run = 0; run < Runs; ++run) {
+            {
+                const auto start = Clock::now();
+                const catalogue::ObjectsList list =
+                    catalogue::ObjectsList::Parse(text, catalogue::ObjectsList::Order::Shuffled);
+                parseSeconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+                records = list.Records.size();
+            }
+            SettleAllocator();
+            {
+                const auto start = Clock::now();
+                const catalogue::ObjectsList list = catalogue::ObjectsList::Read(
+                    file, std::uint64_t{1} << 30, catalogue::ObjectsList::Order::Shuffled);
+                readSeconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            }
+            SettleAllocator();
+        }
+        const std::vector<double> python = PythonSeconds(file);
+        if (python.empty()) {
+            std::printf("python3 json.loads: not measured\n");
+            fs::remove_all(root);
+            return 1;
+        }
+        pythonSeconds.insert(pythonSeconds.end(), python.begin(), python.end());
     }
-    const double python = PythonSeconds(file);
     fs::remove_all(root);
 
+    // The records themselves make their loaders only when a part is asked for.
+    catalogue::AddonPageDataStorage storage;
+    const long residentBefore = PeakResidentKiB();
+    const auto fillStart = Clock::now();
+    storage.SetKeys(catalogue::ObjectsList::Parse(text).Records);
+    const double fill = std::chrono::duration<double>(Clock::now() - fillStart).count();
+    const long residentGrowth = PeakResidentKiB() - residentBefore;
+
     const double parse = Median(parseSeconds);
+    const double python = Median(pythonSeconds);
+    const int measured = Runs * Rounds;
     std::printf("object list: %d records, %.1f MiB\n", Records,
                 static_cast<double>(text.size()) / (1 << 20));
     std::printf("parse + shuffle:          %8.1f ms (median of %d, %zu records)\n", parse * 1e3,
-                Runs, records);
+                measured, records);
     std::printf("read + parse + shuffle:   %8.1f ms (median of %d)\n", Median(readSeconds) * 1e3,
-                Runs);
-    if (python <= 0.0) {
-        std::printf("python3 json.loads: not measured\n");
-        return 1;
-    }
-    std::printf("python3 json.loads:       %8.1f ms (median of %d)\n", python * 1e3, Runs);
+                measured);
+    std::printf("python3 json.loads:       %8.1f ms (median of %d)\n", python * 1e3, measured);
     std::printf("ratio python/ours: %.1f (goal >= 5)\n", python / parse);
+    std::printf(
+        "storage filled with the records: %.1f ms (parse included), %ld KiB resident more\n",
+        fill * 1e3, residentGrowth);
     return 0;
 }

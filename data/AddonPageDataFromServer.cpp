@@ -11,40 +11,43 @@
 namespace catalogue {
 namespace {
 
-std::unique_ptr<ILoaderInFile> PartLoader(std::string key, std::uint64_t sizeLimit,
-                                          const LoaderInFile::Place& place) {
+DownloadSettings SettingsWithLimit(std::uint64_t sizeLimit) {
     DownloadSettings settings;
     settings.sizeLimit = sizeLimit;
-    return std::make_unique<LoaderInFile>(std::move(key), settings, place);
+    return settings;
 }
 
-DownloadSettings AddonFileSettings() {
-    DownloadSettings settings;
-    settings.sizeLimit = BucketData::AddonFileSizeLimit;
-    return settings;
+const std::optional<std::filesystem::path>& NoPath() {
+    static const std::optional<std::filesystem::path> none;
+    return none;
 }
 
 // The file's text parsed by `parse`, or `fallback` after logging what is wrong.
 template <class T, class Parse>
-T ParsedText(const ILoaderInFile& loader, Parse parse, T fallback) {
-    if (!loader.PathToLoadedFile()) {
+T ParsedText(const std::optional<std::filesystem::path>& file, Parse parse, T fallback) {
+    if (!file) {
         throw std::logic_error("a text of a remote add-on was read before it was downloaded");
     }
-    const std::filesystem::path& file = *loader.PathToLoadedFile();
     try {
-        return parse(ServerTextFiles::ReadText(file, BucketData::TextFileSizeLimit));
+        return parse(ServerTextFiles::ReadText(*file, BucketData::TextFileSizeLimit));
     } catch (const std::exception& error) {
-        engine::Log::Error(file.string() + ": " + error.what());
+        engine::Log::Error(file->string() + ": " + error.what());
         return fallback;
     }
 }
 
-engine::Task<std::shared_ptr<engine::Sprite>> PictureOf(const ILoaderInFile& loader) {
-    if (!loader.PathToLoadedFile()) {
+engine::Task<std::shared_ptr<engine::Sprite>> PictureOf(
+    const std::optional<std::filesystem::path>& file) {
+    if (!file) {
         return engine::Task<std::shared_ptr<engine::Sprite>>::FromException(std::make_exception_ptr(
             std::logic_error("a picture of a remote add-on was read before it was downloaded")));
     }
-    return SpriteLoader::LoadSpriteFromFile(loader.PathToLoadedFile()->string());
+    return SpriteLoader::LoadSpriteFromFile(file->string());
+}
+
+template <class Loader>
+const std::optional<std::filesystem::path>& PathOf(const std::unique_ptr<Loader>& loader) {
+    return loader ? loader->PathToLoadedFile() : NoPath();
 }
 
 }  // namespace
@@ -53,27 +56,65 @@ AddonPageDataFromServer::AddonPageDataFromServer(AddonPageDataKeys links,
                                                  catalogue::RewardAdType rewardAdType,
                                                  LoaderInFile::Place place)
     : AddonPageData(rewardAdType),
-      _addonNameLoader(
-          PartLoader(std::move(links.AddonNameFileKey), BucketData::TextFileSizeLimit, place)),
-      _previewImageLoader(
-          PartLoader(std::move(links.PreviewImageKey), BucketData::PictureSizeLimit, place)),
-      _addonTextFillLoader(
-          PartLoader(std::move(links.DescriptionKey), BucketData::TextFileSizeLimit, place)),
-      _addonLoader(std::move(links.AddonKey), AddonFileSettings(), place) {
-    _addonNameLoader.OnSuccessLoadEnd().Subscribe(this,
-                                                  &AddonPageDataFromServer::RaiseAddonNameLoaded);
-    _previewImageLoader.OnSuccessLoadEnd().Subscribe(
-        this, &AddonPageDataFromServer::OnPreviewImageLoadedInvoke);
-    _addonTextFillLoader.OnSuccessLoadEnd().Subscribe(
-        this, &AddonPageDataFromServer::RaiseAddonTextFillLoaded);
-    _imageLoaders.reserve(links.ImageKeys.size());
-    for (std::string& key : links.ImageKeys) {
-        auto loader = std::make_unique<LoaderInFileWithRestartOnError>(
-            PartLoader(std::move(key), BucketData::PictureSizeLimit, place));
-        const int index = static_cast<int>(_imageLoaders.size());
-        loader->OnSuccessLoadEnd().Subscribe([this, index] { OnImageLoadedInvoke(index); });
-        _imageLoaders.push_back(std::move(loader));
+      _links(std::move(links)),
+      _place(std::move(place)),
+      _imageLoaders(_links.ImageKeysCount()) {}
+
+ILoaderInFile& AddonPageDataFromServer::AddonLoader() {
+    if (!_addonLoader) {
+        _addonLoader = std::make_unique<LoaderInFile>(
+            std::string(_links.AddonKey()), SettingsWithLimit(BucketData::AddonFileSizeLimit),
+            _place);
     }
+    return *_addonLoader;
+}
+
+LoaderInFileWithRestartOnError& AddonPageDataFromServer::Part(PartLoader& loader,
+                                                              std::string_view key,
+                                                              std::uint64_t sizeLimit,
+                                                              std::function<void()> onSuccess) {
+    if (!loader) {
+        loader = std::make_unique<LoaderInFileWithRestartOnError>(
+            std::make_unique<LoaderInFile>(std::string(key), SettingsWithLimit(sizeLimit), _place));
+        loader->OnSuccessLoadEnd().Subscribe(std::move(onSuccess));
+    }
+    return *loader;
+}
+
+LoaderInFileWithRestartOnError& AddonPageDataFromServer::AddonNameLoader() {
+    return Part(_addonNameLoader, _links.AddonNameFileKey(), BucketData::TextFileSizeLimit, [this] {
+        // A new download may bring new texts.
+        _names.reset();
+        OnAddonNameLoadedInvoke();
+    });
+}
+
+LoaderInFileWithRestartOnError& AddonPageDataFromServer::PreviewImageLoader() {
+    return Part(_previewImageLoader, _links.PreviewImageKey(), BucketData::PictureSizeLimit,
+                [this] { OnPreviewImageLoadedInvoke(); });
+}
+
+LoaderInFileWithRestartOnError& AddonPageDataFromServer::AddonTextFillLoader() {
+    return Part(_addonTextFillLoader, _links.DescriptionKey(), BucketData::TextFileSizeLimit,
+                [this] {
+                    _textFill.reset();
+                    OnAddonTextFillLoadedInvoke();
+                });
+}
+
+LoaderInFileWithRestartOnError& AddonPageDataFromServer::ImageLoader(int index) {
+    ImageSlot(index);
+    return Part(_imageLoaders[static_cast<std::size_t>(index)],
+                _links.ImageKey(static_cast<std::size_t>(index)), BucketData::PictureSizeLimit,
+                [this, index] { OnImageLoadedInvoke(index); });
+}
+
+const AddonPageDataFromServer::PartLoader& AddonPageDataFromServer::ImageSlot(int index) const {
+    if (index < 0 || index >= ImagesCount()) {
+        throw std::out_of_range("picture " + std::to_string(index) + " of a remote add-on with " +
+                                std::to_string(ImagesCount()));
+    }
+    return _imageLoaders[static_cast<std::size_t>(index)];
 }
 
 const AddonName& AddonPageDataFromServer::GetAddonName() const {
@@ -86,32 +127,24 @@ const AddonShortDescription& AddonPageDataFromServer::GetAddonShortDescription()
 
 const AddonTextFill& AddonPageDataFromServer::GetAddonTextFill() const {
     if (!_textFill) {
-        _textFill =
-            ParsedText(_addonTextFillLoader, ServerTextFiles::ParseAddonTextFill, AddonTextFill{});
+        _textFill = ParsedText(PathOf(_addonTextFillLoader), ServerTextFiles::ParseAddonTextFill,
+                               AddonTextFill{});
     }
     return *_textFill;
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> AddonPageDataFromServer::GetPreviewImage() {
-    return PictureOf(_previewImageLoader);
+    return PictureOf(PathOf(_previewImageLoader));
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> AddonPageDataFromServer::GetImage(int index) {
-    return PictureOf(ImageLoader(index));
-}
-
-LoaderInFileWithRestartOnError& AddonPageDataFromServer::ImageLoader(int index) const {
-    if (index < 0 || index >= ImagesCount()) {
-        throw std::out_of_range("picture " + std::to_string(index) + " of a remote add-on with " +
-                                std::to_string(ImagesCount()));
-    }
-    return *_imageLoaders[static_cast<std::size_t>(index)];
+    return PictureOf(PathOf(ImageSlot(index)));
 }
 
 const AddonPageDataFromServer::NameTexts& AddonPageDataFromServer::Names() const {
     if (!_names) {
         _names = ParsedText(
-            _addonNameLoader,
+            PathOf(_addonNameLoader),
             [](const std::string& text) {
                 return NameTexts{ServerTextFiles::ParseAddonName(text),
                                  ServerTextFiles::ParseAddonShortDescription(text)};
@@ -119,17 +152,6 @@ const AddonPageDataFromServer::NameTexts& AddonPageDataFromServer::Names() const
             NameTexts{});
     }
     return *_names;
-}
-
-void AddonPageDataFromServer::RaiseAddonNameLoaded() {
-    // A new download may bring new texts.
-    _names.reset();
-    OnAddonNameLoadedInvoke();
-}
-
-void AddonPageDataFromServer::RaiseAddonTextFillLoaded() {
-    _textFill.reset();
-    OnAddonTextFillLoadedInvoke();
 }
 
 }  // namespace catalogue

@@ -3,8 +3,9 @@
 // key, started on demand. The name (the preview information), the preview picture, the
 // description and each gallery picture are retried with growing waits until they arrive; the
 // add-on file is not (its page offers a retry). A part's event is raised when its download
-// succeeds. A text file that is damaged is logged, naming the key, and reads as empty. Main thread
-// only.
+// succeeds. A text file that is damaged is logged, naming the key, and reads as empty. A part's
+// loader is made when the part is first asked for, so that a catalogue of a hundred thousand
+// records costs little more than their keys. Main thread only.
 
 #include <memory>
 #include <optional>
@@ -25,18 +26,18 @@ public:
                             LoaderInFile::Place place = {});
 
     bool IsPreviewInformationLoaded() const override { return IsAddonNameLoaded(); }
-    int ImagesCount() const override { return static_cast<int>(_imageLoaders.size()); }
-    bool IsAddonNameLoaded() const override { return _addonNameLoader.IsLoaded(); }
-    bool IsPreviewImageLoaded() const override { return _previewImageLoader.IsLoaded(); }
-    bool IsAddonTextFillLoaded() const override { return _addonTextFillLoader.IsLoaded(); }
-    ILoaderInFile& AddonLoader() override { return _addonLoader; }
+    int ImagesCount() const override { return static_cast<int>(_links.ImageKeysCount()); }
+    bool IsAddonNameLoaded() const override { return IsLoaded(_addonNameLoader); }
+    bool IsPreviewImageLoaded() const override { return IsLoaded(_previewImageLoader); }
+    bool IsAddonTextFillLoaded() const override { return IsLoaded(_addonTextFillLoader); }
+    ILoaderInFile& AddonLoader() override;
     // Throws std::out_of_range for an index outside 0 .. ImagesCount() - 1.
-    bool IsImageLoaded(int index) const override { return ImageLoader(index).IsLoaded(); }
+    bool IsImageLoaded(int index) const override { return IsLoaded(ImageSlot(index)); }
 
     void LoadPreviewInformation() override { LoadAddonName(); }
-    void LoadAddonName() override { _addonNameLoader.Load(); }
-    void LoadPreviewImage() override { _previewImageLoader.Load(); }
-    void LoadAddonTextFill() override { _addonTextFillLoader.Load(); }
+    void LoadAddonName() override { AddonNameLoader().Load(); }
+    void LoadPreviewImage() override { PreviewImageLoader().Load(); }
+    void LoadAddonTextFill() override { AddonTextFillLoader().Load(); }
     void LoadImage(int index) override { ImageLoader(index).Load(); }
 
     // Read from the downloaded file once per download.
@@ -47,27 +48,42 @@ public:
     const catalogue::AddonTextFill& GetAddonTextFill() const override;
     engine::Task<std::shared_ptr<engine::Sprite>> GetImage(int index) override;
 
-    void CancelAddonNameLoading() override { _addonNameLoader.Cancel(); }
-    void CancelPreviewImageLoading() override { _previewImageLoader.Cancel(); }
-    void CancelAddonTextFillLoading() override { _addonTextFillLoader.Cancel(); }
-    void CancelImageLoading(int index) override { ImageLoader(index).Cancel(); }
+    void CancelAddonNameLoading() override { Cancel(_addonNameLoader); }
+    void CancelPreviewImageLoading() override { Cancel(_previewImageLoader); }
+    void CancelAddonTextFillLoading() override { Cancel(_addonTextFillLoader); }
+    void CancelImageLoading(int index) override { Cancel(ImageSlot(index)); }
 
 private:
+    using PartLoader = std::unique_ptr<LoaderInFileWithRestartOnError>;
+
     struct NameTexts {
         catalogue::AddonName name;
         catalogue::AddonShortDescription shortDescription;
     };
 
-    LoaderInFileWithRestartOnError& ImageLoader(int index) const;
+    static bool IsLoaded(const PartLoader& loader) { return loader && loader->IsLoaded(); }
+    static void Cancel(const PartLoader& loader) {
+        if (loader) {
+            loader->Cancel();
+        }
+    }
+    // Makes the loader on first use; `onSuccess` is raised when a download of it succeeds.
+    LoaderInFileWithRestartOnError& Part(PartLoader& loader, std::string_view key,
+                                         std::uint64_t sizeLimit, std::function<void()> onSuccess);
+    LoaderInFileWithRestartOnError& AddonNameLoader();
+    LoaderInFileWithRestartOnError& PreviewImageLoader();
+    LoaderInFileWithRestartOnError& AddonTextFillLoader();
+    LoaderInFileWithRestartOnError& ImageLoader(int index);
+    const PartLoader& ImageSlot(int index) const;
     const NameTexts& Names() const;
-    void RaiseAddonNameLoaded();
-    void RaiseAddonTextFillLoaded();
 
-    LoaderInFileWithRestartOnError _addonNameLoader;
-    LoaderInFileWithRestartOnError _previewImageLoader;
-    LoaderInFileWithRestartOnError _addonTextFillLoader;
-    std::vector<std::unique_ptr<LoaderInFileWithRestartOnError>> _imageLoaders;
-    LoaderInFile _addonLoader;
+    const AddonPageDataKeys _links;
+    const LoaderInFile::Place _place;
+    PartLoader _addonNameLoader;
+    PartLoader _previewImageLoader;
+    PartLoader _addonTextFillLoader;
+    std::vector<PartLoader> _imageLoaders;
+    std::unique_ptr<LoaderInFile> _addonLoader;
     mutable std::optional<NameTexts> _names;
     mutable std::optional<catalogue::AddonTextFill> _textFill;
 };

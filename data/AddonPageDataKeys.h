@@ -1,20 +1,50 @@
 #pragma once
 // The bucket keys of one remote add-on: where its name, description, pictures and file are stored.
+// All keys of a record share one buffer, so that an object list of a hundred thousand records is
+// read with one allocation per record.
 
+#include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace catalogue {
 
-struct AddonPageDataKeys {
+class AddonPageDataKeys {
+public:
+    // Every key empty, no gallery.
+    AddonPageDataKeys() = default;
+    AddonPageDataKeys(std::string_view addonNameFileKey, std::string_view previewImageKey,
+                      std::string_view descriptionKey, std::span<const std::string_view> imageKeys,
+                      std::string_view addonKey);
+    AddonPageDataKeys(std::string_view addonNameFileKey, std::string_view previewImageKey,
+                      std::string_view descriptionKey,
+                      std::initializer_list<std::string_view> imageKeys, std::string_view addonKey)
+        : AddonPageDataKeys(addonNameFileKey, previewImageKey, descriptionKey,
+                            std::span<const std::string_view>(imageKeys.begin(), imageKeys.size()),
+                            addonKey) {}
+
     // An AddonName in JSON.
-    std::string AddonNameFileKey;
-    std::string PreviewImageKey;
+    std::string_view AddonNameFileKey() const { return Key(0); }
+    std::string_view PreviewImageKey() const { return Key(1); }
     // An AddonTextFill in JSON.
-    std::string DescriptionKey;
+    std::string_view DescriptionKey() const { return Key(2); }
+    std::string_view AddonKey() const { return Key(3); }
     // Gallery pictures, in display order.
-    std::vector<std::string> ImageKeys;
-    std::string AddonKey;
+    std::size_t ImageKeysCount() const { return KeyCount() > 4 ? KeyCount() - 4 : 0; }
+    std::string_view ImageKey(std::size_t index) const { return Key(4 + index); }
+
+    friend bool operator==(const AddonPageDataKeys&, const AddonPageDataKeys&) = default;
+
+private:
+    std::size_t KeyCount() const;
+    // Empty for an index past the last key.
+    std::string_view Key(std::size_t index) const;
+
+    // The number of keys n, the end offset of each key in the text (n values), then the text of
+    // every key back to back; all as 32-bit values before the text. Empty for a default record.
+    std::string _packed;
 };
 
 }  // namespace catalogue

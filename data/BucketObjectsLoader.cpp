@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "data/BucketData.h"
-#include "data/ListShuffle.h"
 #include "data/ObjectsList.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/Log.h"
@@ -64,9 +63,9 @@ engine::Task<LoadResult> BucketObjectsLoader::ParseDownloadedList() {
     // A named local, not a temporary inside the co_await: GCC 12 destroys a capturing lambda
     // temporary of a co_await expression twice.
     auto parse = [file] {
-        ObjectsList list = ObjectsList::Read(file, BucketData::ObjectsListSizeLimit);
-        ListShuffle::Shuffle(list.Records);
-        return list;
+        // Shuffled with ListShuffle as the records are built, which spares moving them after.
+        return ObjectsList::Read(file, BucketData::ObjectsListSizeLimit,
+                                 ObjectsList::Order::Shuffled);
     };
     _isParsing = true;
     std::optional<ObjectsList> list;

@@ -4,150 +4,225 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
 #include <simdjson.h>
 
 #include "data/AsciiCase.h"
+#include "data/ListShuffle.h"
 #include "data/ObjectsListError.h"
 #include "loading/ObjectKey.h"
 
 namespace catalogue {
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+static_assert(ObjectsList::Padding >= simdjson::SIMDJSON_PADDING);
 
-enum class Member { AddonNameFileKey, PreviewImageKey, DescriptionKey, ImageKeys, AddonKey, None };
+using simdjson::ondemand::json_type;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// The four single keys in the order of Member, then the gallery.
+enum class Member { AddonNameFileKey, PreviewImageKey, DescriptionKey, AddonKey, ImageKeys, None };
 
 constexpr std::array<std::string_view, 5> MemberNames = {"AddonNameFileKey", "PreviewImageKey",
-                                                         "DescriptionKey", "ImageKeys", "AddonKey"};
-
-Member MemberOf(std::string_view name) {
+                                                         "DescriptionKey", "AddonKey", "ImageKeys"};
+constexpr std::size_t LongestMemberName = 16;
+static_assert([] {
     for (std::size_t i = 0; i < MemberNames.size(); ++i) {
-        if (EqualIgnoringAsciiCase(name, MemberNames[i])) {
-            return static_cast<Member>(i);
+        for (std::size_t j = i + 1; j < MemberNames.size(); ++j) {
+            if (MemberNames[i].size() == MemberNames[j].size()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}());
+
+// The member names differ in length, so the length picks the only candidate.
+Member MemberNamed(std::string_view name) {
+    for (std::size_t i = 0; i < MemberNames.size(); ++i) {
+        if (name.size() == MemberNames[i].size()) {
+            return EqualIgnoringAsciiCase(name, MemberNames[i]) ? static_cast<Member>(i)
+                                                                : Member::None;
         }
     }
     return Member::None;
 }
 
-// Why the record cannot be used, or none; fills keys on the way.
-std::optional<std::string> ReadRecord(simdjson::dom::element item, AddonPageDataKeys& keys) {
-    simdjson::dom::object object;
-    if (item.get_object().get(object) != simdjson::SUCCESS) {
+// Looks at the key where it stands in the text; only a key with escapes is unescaped first.
+Member MemberOf(simdjson::ondemand::field& field) {
+    const char* raw = field.key().raw();
+    std::size_t length = 0;
+    for (; length <= LongestMemberName; ++length) {
+        if (raw[length] == '"') {
+            return MemberNamed(std::string_view(raw, length));
+        }
+        if (raw[length] == '\\') {
+            return MemberNamed(field.unescaped_key().value());
+        }
+    }
+    return Member::None;
+}
+
+// A string value's text: straight from the input when it holds no escapes (the value is then
+// left for the iteration to skip), unescaped by the parser otherwise.
+std::string_view StringOf(simdjson::ondemand::value& value) {
+    const std::string_view token = value.raw_json_token();
+    const std::size_t close = token.find_last_of('"');
+    const std::string_view text = token.substr(1, close - 1);
+    if (close == 0 || close == std::string_view::npos ||
+        text.find('\\') != std::string_view::npos) {
+        return value.get_string().value();
+    }
+    return text;
+}
+
+// One record's keys as views into the text or the parser's buffer.
+struct RecordViews {
+    std::array<std::string_view, 4> single;
+    std::vector<std::string_view> images;
+};
+
+// Why the record cannot be used, or none, filling `views` on the way. Throws simdjson_error for a
+// value it reads that is not valid JSON, which ends the whole list.
+std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordViews& views) {
+    views.single = {};
+    views.images.clear();
+    if (item.type().value() != json_type::object) {
+        // The array's iteration skips it.
         return "not an object";
     }
-    for (const simdjson::dom::key_value_pair field : object) {
-        const Member member = MemberOf(field.key);
-        if (member == Member::None || field.value.is_null()) {
+    std::optional<std::string> problem;
+    for (simdjson::ondemand::field field : item.get_object()) {
+        const Member member = MemberOf(field);
+        if (member == Member::None || problem) {
+            // Unread values are skipped by the object's iteration.
             continue;
         }
+        simdjson::ondemand::value value = field.value();
+        const json_type type = value.type().value();
         const std::string_view name = MemberNames[static_cast<std::size_t>(member)];
         if (member == Member::ImageKeys) {
-            simdjson::dom::array images;
-            if (field.value.get_array().get(images) != simdjson::SUCCESS) {
-                return "member " + std::string(name) + " is not an array";
+            views.images.clear();
+            if (type == json_type::null) {
+                continue;
             }
-            if (images.size() > ObjectsList::MaxImageKeys) {
-                return "more than " + std::to_string(ObjectsList::MaxImageKeys) + " pictures";
+            if (type != json_type::array) {
+                problem = "member " + std::string(name) + " is not an array";
+                continue;
             }
-            keys.ImageKeys.clear();
-            keys.ImageKeys.reserve(images.size());
-            for (const simdjson::dom::element image : images) {
-                std::string_view key;
-                if (image.get_string().get(key) != simdjson::SUCCESS) {
-                    return "an entry of ImageKeys is not a string";
+            for (simdjson::ondemand::value image : value.get_array()) {
+                if (problem) {
+                    continue;
                 }
-                keys.ImageKeys.emplace_back(key);
+                if (image.type().value() != json_type::string) {
+                    problem = "an entry of ImageKeys is not a string";
+                } else if (views.images.size() == ObjectsList::MaxImageKeys) {
+                    problem =
+                        "more than " + std::to_string(ObjectsList::MaxImageKeys) + " pictures";
+                } else {
+                    views.images.push_back(StringOf(image));
+                }
             }
             continue;
         }
-        std::string_view key;
-        if (field.value.get_string().get(key) != simdjson::SUCCESS) {
-            return "member " + std::string(name) + " is not a string";
-        }
-        switch (member) {
-            case Member::AddonNameFileKey:
-                keys.AddonNameFileKey = key;
-                break;
-            case Member::PreviewImageKey:
-                keys.PreviewImageKey = key;
-                break;
-            case Member::DescriptionKey:
-                keys.DescriptionKey = key;
-                break;
-            default:
-                keys.AddonKey = key;
-                break;
+        std::string_view& key = views.single[static_cast<std::size_t>(member)];
+        if (type == json_type::null) {
+            key = {};
+        } else if (type != json_type::string) {
+            problem = "member " + std::string(name) + " is not a string";
+        } else {
+            key = StringOf(value);
         }
     }
-    const std::array<std::pair<std::string_view, const std::string*>, 4> single = {{
-        {"AddonNameFileKey", &keys.AddonNameFileKey},
-        {"PreviewImageKey", &keys.PreviewImageKey},
-        {"DescriptionKey", &keys.DescriptionKey},
-        {"AddonKey", &keys.AddonKey},
-    }};
-    for (const auto& [name, key] : single) {
-        if (const auto problem = ObjectKey::Problem(*key)) {
-            return key->empty() ? "no " + std::string(name)
-                                : "key " + ObjectKey::Quoted(*key) + " of " + std::string(name) +
-                                      " refused: " + *problem;
+    if (problem) {
+        return problem;
+    }
+    const bool safe = std::all_of(views.single.begin(), views.single.end(), ObjectKey::IsSafe) &&
+                      std::all_of(views.images.begin(), views.images.end(), ObjectKey::IsSafe);
+    if (safe) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < views.single.size(); ++i) {
+        const std::string_view key = views.single[i];
+        if (const auto refused = ObjectKey::Problem(key)) {
+            const std::string name(MemberNames[i]);
+            return key.empty()
+                       ? "no " + name
+                       : "key " + ObjectKey::Quoted(key) + " of " + name + " refused: " + *refused;
         }
     }
-    for (const std::string& key : keys.ImageKeys) {
-        if (const auto problem = ObjectKey::Problem(key)) {
-            return "key " + ObjectKey::Quoted(key) + " of ImageKeys refused: " + *problem;
+    for (const std::string_view key : views.images) {
+        if (const auto refused = ObjectKey::Problem(key)) {
+            return "key " + ObjectKey::Quoted(key) + " of ImageKeys refused: " + *refused;
         }
     }
     return std::nullopt;
 }
 
 // `data` must be readable SIMDJSON_PADDING bytes past its end when `padded`.
-ObjectsList ParseBuffer(const char* data, std::size_t size, bool padded) {
+ObjectsList ParseBuffer(const char* data, std::size_t size, bool padded, ObjectsList::Order order) {
     if (size >= ByteOrderMark.size() &&
         std::string_view(data, ByteOrderMark.size()) == ByteOrderMark) {
         data += ByteOrderMark.size();
         size -= ByteOrderMark.size();
     }
-    simdjson::dom::parser parser;
-    simdjson::dom::element document;
-    if (const auto error = parser.parse(data, size, !padded).get(document);
-        error != simdjson::SUCCESS) {
-        throw ObjectsListError(std::string("not valid JSON: ") + simdjson::error_message(error));
-    }
-    simdjson::dom::array array;
-    if (document.get_array().get(array) != simdjson::SUCCESS) {
-        throw ObjectsListError("not a JSON array of records");
+    std::optional<simdjson::padded_string> copy;
+    simdjson::padded_string_view text(data, size, size + simdjson::SIMDJSON_PADDING);
+    if (!padded) {
+        copy.emplace(data, size);
+        text = *copy;
     }
     ObjectsList list;
-    list.Records.reserve(array.size());
-    std::size_t index = 0;
-    for (const simdjson::dom::element item : array) {
-        AddonPageDataKeys keys;
-        if (auto problem = ReadRecord(item, keys)) {
-            if (list.SkippedReasons.size() < ObjectsList::MaxReasonsKept) {
-                list.SkippedReasons.push_back("record " + std::to_string(index) + ": " +
-                                              std::move(*problem));
-            }
-            ++list.SkippedCount;
-        } else {
-            list.Records.push_back(std::move(keys));
+    // Records take some hundred bytes each: room for most lists at once.
+    list.Records.reserve(size / 128);
+    try {
+        simdjson::ondemand::parser parser;
+        simdjson::ondemand::document document = parser.iterate(text);
+        if (document.type().value() != json_type::array) {
+            throw ObjectsListError("not a JSON array of records");
         }
-        ++index;
+        std::size_t index = 0;
+        RecordViews views;
+        for (simdjson::ondemand::value item : document.get_array()) {
+            if (auto problem = ReadRecord(item, views)) {
+                if (list.SkippedReasons.size() < ObjectsList::MaxReasonsKept) {
+                    list.SkippedReasons.push_back("record " + std::to_string(index) + ": " +
+                                                  std::move(*problem));
+                }
+                ++list.SkippedCount;
+            } else {
+                list.Records.emplace_back(views.single[0], views.single[1], views.single[2],
+                                          views.images, views.single[3]);
+            }
+            ++index;
+        }
+        // Past the array only the end of the text may follow.
+        if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) {
+            throw ObjectsListError("not valid JSON: more follows the array");
+        }
+    } catch (const simdjson::simdjson_error& error) {
+        throw ObjectsListError(std::string("not valid JSON: ") + error.what());
+    }
+    if (order == ObjectsList::Order::Shuffled) {
+        ListShuffle::Shuffle(list.Records);
     }
     return list;
 }
 
 }  // namespace
 
-ObjectsList ObjectsList::Parse(std::string_view text) {
-    return ParseBuffer(text.data(), text.size(), false);
+ObjectsList ObjectsList::Parse(const std::string& text, Order order) {
+    return ParseBuffer(text.data(), text.size(), text.capacity() >= text.size() + Padding, order);
 }
 
-ObjectsList ObjectsList::Read(const std::filesystem::path& file, std::uint64_t sizeLimit) {
+ObjectsList ObjectsList::Read(const std::filesystem::path& file, std::uint64_t sizeLimit,
+                              Order order) {
     const std::string name = file.string();
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -185,7 +260,7 @@ ObjectsList ObjectsList::Read(const std::filesystem::path& file, std::uint64_t s
     ::close(fd);
     try {
         return ParseBuffer(text.data(), text.size(),
-                           text.capacity() >= size + simdjson::SIMDJSON_PADDING);
+                           text.capacity() >= size + simdjson::SIMDJSON_PADDING, order);
     } catch (const ObjectsListError& error) {
         throw ObjectsListError(name + ": " + error.what());
     }

@@ -4,8 +4,9 @@
 // case, unknown members are ignored, a null member counts as absent. A record is left out, with
 // its reason kept, when it is not an object, a member has the wrong type, a key is missing or
 // refused (see ObjectKey), or it names more than MaxImageKeys pictures; a missing ImageKeys is an
-// empty gallery. Parsing is built for speed (simdjson): 100 000 records take some tens of
-// milliseconds. Any thread.
+// empty gallery. What the list does not use (unknown members, records that are no objects) is
+// skipped by its brackets, not read. Parsing is built for speed (simdjson, and threads of its own
+// for large lists): 100 000 records take some tens of milliseconds. Any thread.
 
 #include <cstddef>
 #include <filesystem>
@@ -18,6 +19,9 @@
 namespace catalogue {
 
 struct ObjectsList {
+    // Shuffled: the records in an order drawn by ListShuffle, every order equally likely.
+    enum class Order { AsListed, Shuffled };
+
     static constexpr std::size_t MaxImageKeys = 100;
     // Reasons kept for the first records left out; SkippedCount counts them all.
     static constexpr std::size_t MaxReasonsKept = 20;
@@ -28,9 +32,13 @@ struct ObjectsList {
     std::vector<std::string> SkippedReasons;
 
     // Throws ObjectsListError for text that is not JSON (invalid UTF-8 included) or not an array.
-    static ObjectsList Parse(std::string_view text);
+    // Parses where the text stands when its capacity leaves Padding bytes past its end, else a
+    // copy.
+    static ObjectsList Parse(const std::string& text, Order order = Order::AsListed);
+    static constexpr std::size_t Padding = 64;
     // Reads and parses a file of at most sizeLimit bytes; the error names the file.
-    static ObjectsList Read(const std::filesystem::path& file, std::uint64_t sizeLimit);
+    static ObjectsList Read(const std::filesystem::path& file, std::uint64_t sizeLimit,
+                            Order order = Order::AsListed);
 };
 
 }  // namespace catalogue

@@ -16,6 +16,8 @@ public:
     // absolute, a backslash, a control character (NUL included), an empty, "." or ".." part, or
     // longer than MaxPartBytes / MaxKeyBytes.
     static std::optional<std::string> Problem(std::string_view key);
+    // No problem, told fast.
+    static bool IsSafe(std::string_view key);
 
     // The key as an address path: every byte outside the unreserved set and "/" percent-encoded,
     // so a key is always taken literally ("?" or "#" cannot turn into a query or a fragment).

@@ -26,17 +26,26 @@ TEST(ObjectsListTest, ReadsMembersWhateverTheirCaseAndIgnoresUnknownOnes) {
     ASSERT_EQ(list.Records.size(), 2u);
     EXPECT_EQ(list.SkippedCount, 0u);
     const AddonPageDataKeys& a = list.Records[0];
-    EXPECT_EQ(a.AddonNameFileKey, "names/a.json");
-    EXPECT_EQ(a.PreviewImageKey, "pictures/a/preview.jpg");
-    EXPECT_EQ(a.DescriptionKey, "descriptions/a.json");
-    EXPECT_EQ(a.ImageKeys, (std::vector<std::string>{"pictures/a/1.jpg", "pictures/a/2.jpg"}));
-    EXPECT_EQ(a.AddonKey, "addons/a.mcaddon");
-    const AddonPageDataKeys& b = list.Records[1];
-    EXPECT_EQ(b.AddonNameFileKey, "names/b.json");
-    EXPECT_EQ(b.PreviewImageKey, "b.png");
-    EXPECT_EQ(b.DescriptionKey, "b.json");
-    EXPECT_TRUE(b.ImageKeys.empty());
-    EXPECT_EQ(b.AddonKey, "b.mcpack");
+    EXPECT_EQ(a, (AddonPageDataKeys{"names/a.json",
+                                    "pictures/a/preview.jpg",
+                                    "descriptions/a.json",
+                                    {"pictures/a/1.jpg", "pictures/a/2.jpg"},
+                                    "addons/a.mcaddon"}));
+    EXPECT_EQ(a.ImageKeysCount(), 2u);
+    EXPECT_EQ(a.ImageKey(1), "pictures/a/2.jpg");
+    EXPECT_EQ(list.Records[1],
+              (AddonPageDataKeys{"names/b.json", "b.png", "b.json", {}, "b.mcpack"}));
+}
+
+TEST(ObjectsListTest, TakesKeysWithEscapesAndParsesInPlaceOrFromACopy) {
+    std::string text =
+        R"([{"AddonNameFileKey": "names/\u00e9t\u00e9.json", "Preview\u0049mageKey": "p",
+                             "DescriptionKey": "d\/e", "AddonKey": "a \"b\""}])";
+    const AddonPageDataKeys expected{"names/été.json", "p", "d/e", {}, "a \"b\""};
+    text.shrink_to_fit();
+    EXPECT_EQ(ObjectsList::Parse(text).Records.at(0), expected);
+    text.reserve(text.size() + ObjectsList::Padding);
+    EXPECT_EQ(ObjectsList::Parse(text).Records.at(0), expected);
 }
 
 TEST(ObjectsListTest, AllowsAByteOrderMarkAndAnEmptyList) {
@@ -156,16 +165,30 @@ const DamagedCase DamagedCases[] = {
     {"Garbage", "\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR"},
     {"NulBytes", std::string(64, '\0')},
     {"InvalidUtf8InString", "[\"\xC3\x28\"]"},
-    {"LoneSurrogate", R"(["\uD800"])"},
-    {"BadEscape", R"(["\q"])"},
-    {"DeepNesting", std::string(5000, '[') + std::string(5000, ']')},
-    {"HugeNumber", "[1e999999]"},
+    {"LoneSurrogateInAKey", R"([{"AddonKey": "\uD800"}])"},
+    {"BadEscapeInAKey", R"([{"AddonKey": "\q"}])"},
+    {"UnclosedDeepNesting", std::string(5000, '[')},
     {"SecondByteOrderMark", "\xEF\xBB\xBF\xEF\xBB\xBF[]"},
     {"ByteOrderMarkOfUtf16", "\xFF\xFE[\0]\0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ObjectsListDamaged, ::testing::ValuesIn(DamagedCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// What the list does not use is skipped by its brackets: odd content there leaves its record out
+// and harms nothing else.
+TEST(ObjectsListTest, OddRecordsThatAreNoObjectsAreLeftOut) {
+    for (const std::string& record :
+         {std::string(R"("\uD800")"), std::string(R"("\q")"), std::string("1e999999"),
+          std::string(5000, '[') + std::string(5000, ']')}) {
+        const ObjectsList list = ObjectsList::Parse(
+            "[" + record +
+            R"(, {"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","Note":)" +
+            record + "}]");
+        EXPECT_EQ(list.Records.size(), 1u) << record.substr(0, 20);
+        EXPECT_EQ(list.SkippedCount, 1u);
+    }
+}
 
 TEST(ObjectsListTest, ReadNamesTheFileAndRefusesOneAboveTheLimit) {
     const auto folder =

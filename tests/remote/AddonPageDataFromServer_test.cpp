@@ -35,7 +35,7 @@ protected:
 
     static AddonPageDataKeys SkyCastle() {
         for (const AddonPageDataKeys& keys : BucketRecords()) {
-            if (keys.AddonNameFileKey == "names/sky-castle.json") {
+            if (keys.AddonNameFileKey() == "names/sky-castle.json") {
                 return keys;
             }
         }

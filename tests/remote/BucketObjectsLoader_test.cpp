@@ -22,7 +22,7 @@ protected:
     static std::vector<std::string> NameKeys(const std::vector<AddonPageDataKeys>& records) {
         std::vector<std::string> keys;
         for (const AddonPageDataKeys& record : records) {
-            keys.push_back(record.AddonNameFileKey);
+            keys.emplace_back(record.AddonNameFileKey());
         }
         return keys;
     }
@@ -42,7 +42,7 @@ TEST_F(BucketObjectsLoaderTest, FetchesParsesAndShufflesTheListAndParsesItAgainO
     const std::vector<AddonPageDataKeys> first = *loader.BucketObjects;
     EXPECT_EQ(first.size(), 24u);
     const auto byName = [](const AddonPageDataKeys& a, const AddonPageDataKeys& b) {
-        return a.AddonNameFileKey < b.AddonNameFileKey;
+        return a.AddonNameFileKey() < b.AddonNameFileKey();
     };
 
     // The same records again, in an order of their own (24! orders: equal ones would be chance).
@@ -58,8 +58,8 @@ TEST_F(BucketObjectsLoaderTest, FetchesParsesAndShufflesTheListAndParsesItAgainO
     std::sort(sorted.begin(), sorted.end(), byName);
     std::sort(sortedFirst.begin(), sortedFirst.end(), byName);
     EXPECT_EQ(NameKeys(sorted), NameKeys(sortedFirst));
-    EXPECT_EQ(sortedFirst.front().AddonNameFileKey, "names/adventurer-backpacks.json");
-    EXPECT_EQ(sortedFirst.front().ImageKeys.size(), 2u);
+    EXPECT_EQ(sortedFirst.front().AddonNameFileKey(), "names/adventurer-backpacks.json");
+    EXPECT_EQ(sortedFirst.front().ImageKeysCount(), 2u);
 }
 
 TEST_F(BucketObjectsLoaderTest, ALoadWhileOneRunsEndsWithInProgress) {
