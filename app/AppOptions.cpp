@@ -11,19 +11,23 @@ std::string Shown(const std::string& value) {
     return value.size() <= 40 ? value : value.substr(0, 40) + "...";
 }
 
+std::uint32_t Seed(const char* option, const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end ||
+        value > std::numeric_limits<std::uint32_t>::max()) {
+        throw engine::OptionsError(std::string("option ") + option +
+                                   " wants a whole number from 0 to 4294967295, not '" +
+                                   Shown(text) + "'");
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
 AdsRunOptions AdsRunOptionsFrom(const engine::ApplicationOptions& options) {
     AdsRunOptions result;
     if (const std::string* seed = options.Extra(AdsSeedOption)) {
-        std::uint64_t value = 0;
-        const char* end = seed->data() + seed->size();
-        const auto [stop, error] = std::from_chars(seed->data(), end, value);
-        if (seed->empty() || error != std::errc() || stop != end ||
-            value > std::numeric_limits<std::uint32_t>::max()) {
-            throw engine::OptionsError(std::string("option ") + AdsSeedOption +
-                                       " wants a whole number from 0 to 4294967295, not '" +
-                                       Shown(*seed) + "'");
-        }
-        result.seed = static_cast<std::uint32_t>(value);
+        result.seed = Seed(AdsSeedOption, *seed);
     }
     if (const std::string* fill = options.Extra(AdsFillOption)) {
         const auto mode = sdk::ParseFillMode(*fill);
@@ -50,6 +54,8 @@ const std::vector<engine::ExtraOption>& AppExtraOptions() {
          "take the catalogue from the bucket at URL (http or https) instead of the packaged one"},
         {CheckObjectListOption, "FILE",
          "read an object list as start-up does, print its number of records and exit"},
+        {CatalogueSeedOption, "N",
+         "seed of the draw of each add-on's unlock kind, 0..4294967295 (default: the clock)"},
     };
     return options;
 }
@@ -65,6 +71,9 @@ AppSceneOptions AppSceneOptionsFrom(const engine::ApplicationOptions& options) {
     scene.ads = AdsRunOptionsFrom(options);
     if (const std::string* bucket = options.Extra(RemoteOption)) {
         scene.bucketUrl = *bucket;
+    }
+    if (const std::string* seed = options.Extra(CatalogueSeedOption)) {
+        scene.catalogueSeed = Seed(CatalogueSeedOption, *seed);
     }
     return scene;
 }

@@ -17,6 +17,8 @@ inline constexpr const char* AdsSeedOption = "--ads-seed";
 inline constexpr const char* AdsFillOption = "--ads-fill";
 inline constexpr const char* RemoteOption = "--remote";
 inline constexpr const char* CheckObjectListOption = "--check-object-list";
+// "--catalogue-seed N": 0 to 4294967295, default from the clock.
+inline constexpr const char* CatalogueSeedOption = "--catalogue-seed";
 
 const std::vector<engine::ExtraOption>& AppExtraOptions();
 

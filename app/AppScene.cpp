@@ -33,6 +33,7 @@
 #include "app/views/SettingsPageView.h"
 #include "app/views/StartLoadingPageView.h"
 #include "data/AddonPageDataElementsContainer.h"
+#include "data/AddonPageDataStorage.h"
 #include "data/BucketData.h"
 #include "data/CatalogueFile.h"
 #include "engine/audio/AudioSource.h"
@@ -49,10 +50,13 @@
 #include "engine/ui/UiFactory.h"
 #include "loading/AddonOpener.h"
 #include "loading/HandOverSettings.h"
+#include "pages/AddonPageCreator.h"
+#include "pages/AddonPagePool.h"
 #include "pages/AddonsListPageCreator.h"
 #include "pages/AddonsListPagePool.h"
 #include "pages/OpenModPageCreator.h"
 #include "pages/OpenModPagePool.h"
+#include "pages/views/AddonPageView.h"
 #include "pages/views/AddonsListPageView.h"
 #include "pages/views/OpenModPageView.h"
 #include "prefs/InAppReview.h"
@@ -185,6 +189,10 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     NowLanguage::Instance();
     AddInterfaceSounds(scene);
     ApplyHandOverSettings(options);
+    if (options.catalogueSeed) {
+        AddonPageDataStorage::Instance().SetSeedSource(
+            [seed = *options.catalogueSeed] { return seed; });
+    }
     InAppReview::SetAppBundleUrl(StoreSettings::Load(engine::Paths::PackagedAssetsPath() /
                                                      "settings" / StoreSettings::FileName)
                                      .AppBundleUrl());
@@ -208,6 +216,8 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
                                                    MessageBoxViewTemplate());
     AddPagePool<DialogueBoxPool, DialogueBoxCreator>(scene, "DialogueBoxPool", *canvasPool,
                                                      DialogueBoxViewTemplate());
+    AddPagePool<AddonPagePool, AddonPageCreator>(scene, "AddonPagePool", *canvasPool,
+                                                 AddonPageViewTemplate());
     AddPagePool<OpenModPagePool, OpenModPageCreator>(scene, "OpenModPagePool", *canvasPool,
                                                      OpenModPageViewTemplate());
     AddPagePool<RatingSheetPool, RatingSheetCreator>(scene, "RatingSheetPool", *canvasPool,

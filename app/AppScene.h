@@ -32,6 +32,9 @@ struct AppSceneOptions {
 
     // The remote start path, from the bucket at this address; the packaged records without one.
     std::optional<std::string> bucketUrl;
+    // Seeds the draw of each add-on's unlock kind (default: the clock), for runs that must know
+    // which add-on unlocks how.
+    std::optional<std::uint32_t> catalogueSeed;
 };
 
 // Throws std::runtime_error when the packaged settings or ad assets are damaged (named in the

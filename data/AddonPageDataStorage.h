@@ -43,6 +43,9 @@ public:
     int AddonPageDataIndexToStartLoad() const { return _addonPageDataIndexToStartLoad; }
     void SetAddonPageDataIndexToStartLoad(int index) { _addonPageDataIndexToStartLoad = index; }
 
+    // For the next SetKeys calls, e.g. a fixed seed so that a run draws the same kinds each time.
+    void SetSeedSource(SeedSource seedSource) { _seedSource = std::move(seedSource); }
+
     // Empty until filled.
     const std::vector<std::shared_ptr<AddonPageData>>& GetAddonPageData() const {
         return _addonPageData;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "pages/AddonPage.h"
 #include "pages/AddonsListDynamicScrollRect.h"
 #include "pages/StaticRoundingLoadingElement.h"
 
@@ -21,6 +22,7 @@ AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& a
     list.OnLastElementAdded.Subscribe(this, &AddonsListPage::DisableLoadingElementIfNothingToLoad);
     list.OnAddonCardClick.Subscribe(
         [this](std::shared_ptr<AddonPageData> record) { OnAddonCardClick.Raise(record); });
+    OnAddonCardClick.Subscribe(this, &AddonsListPage::ShowAddonPageWithAddonData);
     if (_addonPageDataStorage.AddonPageDataIndexToStartLoad() != 0) {
         SetLoadingAddonPageData();
     } else {
@@ -34,6 +36,10 @@ void AddonsListPage::Dispose() {
     UISimplePage::Dispose();
     // The view's reset drops the list's and the menu button's subscribers.
     _elementsContainer.SetFree();
+}
+
+void AddonsListPage::ShowAddonPageWithAddonData(std::shared_ptr<AddonPageData> record) {
+    _mainPageStack.ShowPageLast(std::make_shared<AddonPage>(_mainPageStack, std::move(record)));
 }
 
 void AddonsListPage::LoadNextAddonPageData() {

@@ -1,5 +1,6 @@
 #pragma once
-// The catalogue's main screen: a menu button and a recycling list of add-on cards. Records come
+// The catalogue's main screen: a menu button and a recycling list of add-on cards; a tap on a card
+// opens that add-on's page. Records come
 // from the storage in batches: the page appends a batch to the list and asks for the next one
 // each time the card of the last record it holds has been appended. The spinner under the list
 // shows until every record of the storage has its card. Main thread only.
@@ -30,6 +31,8 @@ public:
 
     AddonsListPageElementsContainer& ElementsContainer() const { return _elementsContainer; }
 
+    // Pushes the record's add-on page on this page's stack.
+    void ShowAddonPageWithAddonData(std::shared_ptr<AddonPageData> record);
     // Requests the next batch from the storage and appends it to the list.
     void LoadNextAddonPageData();
     // Appends every record requested so far.

@@ -17,6 +17,7 @@
 #include "pages/AddonsListCard.h"
 #include "pages/ImageControllerWithLoadingElement.h"
 #include "pages/StaticRoundingLoadingElement.h"
+#include "pages/views/PictureCorners.h"
 #include "prefs/TextLocalization.h"
 
 namespace catalogue {
@@ -37,26 +38,6 @@ constexpr float SpinnerDiameter = 96.0f;
 
 constexpr float PictureWidth = CardWidth - 2.0f * PictureInset;
 const float PictureHeight = std::round(PictureWidth * 9.0f / 16.0f);
-
-// A rounded square's complement: opaque outside the rounded corners, clear inside. Sliced over a
-// picture in the card's colour, it rounds the picture's corners.
-std::shared_ptr<engine::Sprite> PictureCornerMask() {
-    static std::shared_ptr<engine::Sprite> mask;
-    if (!mask) {
-        const int radius = static_cast<int>(PictureRadius);
-        const std::shared_ptr<engine::Sprite> rounded = engine::SpriteFactory::RoundedRect(radius);
-        const engine::Texture& texture = *rounded->GetTexture();
-        std::vector<std::uint8_t> pixels = texture.Pixels();
-        for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
-            pixels[alpha] = static_cast<std::uint8_t>(255 - pixels[alpha]);
-        }
-        mask = engine::Sprite::Create(
-            engine::Texture::Create(texture.Width(), texture.Height(), std::move(pixels),
-                                    "corner-mask-" + std::to_string(radius)),
-            rounded->Border());
-    }
-    return mask;
-}
 
 // A strip across the card `top` pixels below its top edge, `inset` from both sides.
 void PlaceRow(engine::RectTransform& rect, float top, float height, float inset) {
@@ -104,7 +85,7 @@ ImageControllerWithLoadingElement& AddPicture(engine::UiFactory& ui, GameObject&
     controller->loadingElement = spinner;
 
     Image& corners = ui.Panel(frame, "Corners", ui.Theme().surface);
-    corners.SetSprite(PictureCornerMask());
+    corners.SetSprite(PictureCornerMask(static_cast<int>(PictureRadius)));
     corners.SetType(engine::ImageType::Sliced);
     corners.SetRaycastTarget(false);
     engine::Stretch(corners.Transform());

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "pages/AddonPage.h"
 #include "pages/AddonsListCard.h"
 #include "pages/AddonsListDynamicScrollRect.h"
 #include "pages/ImageControllerWithLoadingElement.h"
@@ -284,12 +285,30 @@ TEST_F(AddonsListPageTest, ATapOnACardRaisesOneClickWithItsRecordAlsoAfterRecycl
         Tap(card->Transform().WorldRect().Center());
         ASSERT_EQ(clicked.size(), 1u) << "round " << round;
         EXPECT_EQ(clicked.front(), records[static_cast<std::size_t>(index)]);
+        // Back from the add-on page the tap opened.
+        world->stack.Top()->OnEscape();
+        Settle();
         // Every card goes back to the pool and comes out again for other records.
         Glide(*page, 6000.0f, 30);
         Settle();
         Glide(*page, -6000.0f, 30);
         Settle();
     }
+}
+
+TEST_F(AddonsListPageTest, ATapOnACardOpensThatAddonsPage) {
+    records = world->Fill(10, Arrival::WhenAsked, Arrival::WhenAsked);
+    auto page = world->Open();
+    Settle();
+    const auto& [index, card] = *std::next(List(*page).CardsInUse().begin());
+
+    Tap(card->Transform().WorldRect().Center());
+    Settle();
+
+    ASSERT_EQ(world->stack.Count(), 2);
+    EXPECT_NE(std::dynamic_pointer_cast<AddonPage>(world->stack.Top()), nullptr);
+    engine::GameObject* title = world->scene.Find("AddonPage")->Find("Header")->Find("Title");
+    EXPECT_EQ(title->GetComponent<engine::Text>()->GetText(), "Add-on " + std::to_string(index));
 }
 
 TEST_F(AddonsListPageTest, TheMenuButtonRaisesTheMenuEvent) {

@@ -1,8 +1,8 @@
 #pragma once
-// A scene running the real add-on list page for tests and benchmarks: a canvas pool, the page's
-// view pool and creator with the shipped view template, a page stack and a storage filled with
-// scripted records. Each frame routes pointer input, updates, plays tweens and lays out, like the
-// app's frame.
+// A scene running the real add-on list page for tests and benchmarks: a canvas pool, the view
+// pools and creators of the list page and the add-on page with the shipped view templates, a page
+// stack and a storage filled with scripted records. Each frame routes pointer input, updates, plays
+// tweens and lays out, like the app's frame.
 
 #include <cstddef>
 #include <memory>
@@ -20,10 +20,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "pages/AddonPageCreator.h"
+#include "pages/AddonPagePool.h"
 #include "pages/AddonsListDynamicScrollRect.h"
 #include "pages/AddonsListPage.h"
 #include "pages/AddonsListPageCreator.h"
 #include "pages/AddonsListPagePool.h"
+#include "pages/views/AddonPageView.h"
 #include "pages/views/AddonsListPageView.h"
 #include "tests/pages/ScriptedAddonRecord.h"
 
@@ -49,6 +52,10 @@ public:
         engine::GameObject& pool = scene.CreateObject("AddonsListPagePool");
         pool.AddComponent<AddonsListPagePool>()->canvasPool = canvasPool;
         pool.AddComponent<AddonsListPageCreator>()->pageTemplate = AddonsListPageViewTemplate();
+        // A tap on a card opens the add-on's page.
+        engine::GameObject& addonPages = scene.CreateObject("AddonPagePool");
+        addonPages.AddComponent<AddonPagePool>()->canvasPool = canvasPool;
+        addonPages.AddComponent<AddonPageCreator>()->pageTemplate = AddonPageViewTemplate();
     }
     ~AddonsListScene() {
         stack.RemoveFromStack(0, stack.Count());

@@ -1,0 +1,125 @@
+#include "pages/AddonPage.h"
+
+#include <stdexcept>
+
+#include "app/DialogueBox.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "pages/OpenModPage.h"
+#include "pages/RoundingLoadingElement.h"
+#include "prefs/TextLocalization.h"
+
+namespace catalogue {
+
+AddonPage::AddonPage(PageStack& mainPageStack, std::shared_ptr<AddonPageData> addonPageData)
+    : UISimplePage(mainPageStack),
+      _elementsContainer(TakeView(Pool)),
+      _addonPageData(std::move(addonPageData)) {
+    InitializeProperties(_elementsContainer);
+    _elementsContainer.BackButton().OnClick.Subscribe([this] { OnBackButtonClick.Raise(); });
+    _elementsContainer.RewardButton().OnClick.Subscribe([this] { OnRewardButtonClick.Raise(); });
+    _elementsContainer.DescriptionLoadingElement().Object().SetActive(false);
+    OnBackButtonClick.Subscribe(this, &UIBasePage::OnEscape);
+    SetData(*_addonPageData);
+}
+
+void AddonPage::SetData(AddonPageData& addonPageData) {
+    if (addonPageData.IsAddonNameLoaded()) {
+        TextLocalization& title = _elementsContainer.TitleText();
+        title.SetLocales(addonPageData.GetAddonName().Name, Emphasis::Plain);
+        title.SetTextToActualLanguage();
+    }
+    LoadDescription(addonPageData);
+    LoadImages(addonPageData);
+    SetRewardButtonAction(addonPageData.RewardAdType);
+}
+
+void AddonPage::LoadDescription(AddonPageData& addonPageData) {
+    addonPageData.OnAddonTextFillLoaded.Subscribe(this, &AddonPage::SetDescriptionAndVersions);
+    if (addonPageData.IsAddonTextFillLoaded()) {
+        SetDescriptionAndVersions();
+    } else {
+        _elementsContainer.DescriptionLoadingElement().Object().SetActive(true);
+        addonPageData.LoadAddonTextFill();
+    }
+}
+
+void AddonPage::SetDescriptionAndVersions() {
+    const AddonTextFill& fill = _addonPageData->GetAddonTextFill();
+    _elementsContainer.DescriptionLoadingElement().Object().SetActive(false);
+    static const std::vector<LocalizedString> NoVersions;
+    _elementsContainer.SetDescription(
+        fill.Description, fill.IsSupportedVersionsExist() ? *fill.SupportedVersions : NoVersions);
+}
+
+void AddonPage::LoadImages(AddonPageData& addonPageData) {
+    addonPageData.OnImageLoaded.Subscribe(this, &AddonPage::SetImage);
+    const int count = addonPageData.ImagesCount();
+    _elementsContainer.SetImageCount(count);
+    for (int index = 0; index < count; ++index) {
+        if (addonPageData.IsImageLoaded(index)) {
+            SetImage(index);
+        } else {
+            addonPageData.LoadImage(index);
+        }
+    }
+}
+
+void AddonPage::SetImage(int index) {
+    ShowImage(index);
+}
+
+engine::Task<void> AddonPage::ShowImage(int index) {
+    std::shared_ptr<engine::Sprite> sprite = co_await _addonPageData->GetImage(index);
+    // The view may serve another page by now.
+    if (!IsDisposed()) {
+        _elementsContainer.SetImage(index, std::move(sprite));
+    }
+}
+
+void AddonPage::SetRewardButtonAction(RewardAdType rewardAdType) {
+    switch (rewardAdType) {
+        case RewardAdType::InterAd:
+            OnRewardButtonClick.Subscribe(this, &AddonPage::ShowInterAdWithRewardAction);
+            return;
+        case RewardAdType::RewardAd:
+            OnRewardButtonClick.Subscribe(this, &AddonPage::ShowDialogueBoxWithVideoAdQuestion);
+            return;
+    }
+    throw std::invalid_argument("Unknown RewardAdType");
+}
+
+void AddonPage::ShowDialogueBoxWithVideoAdQuestion() {
+    auto dialogue = std::make_shared<DialogueBox>(LocalPageStack());
+    dialogue->OnYesButtonClick.Subscribe(this, &AddonPage::ShowVideoAdWithRewardAction);
+    dialogue->Text().SetLocales(_elementsContainer.WatchRewardAdTextLocalizations(),
+                                Emphasis::Plain);
+    dialogue->Text().SetTextToActualLanguage();
+    LocalPageStack().ShowPageLast(dialogue);
+}
+
+void AddonPage::ShowInterAdWithRewardAction() {
+    StartLoadingAddonAndOpenModPage();
+}
+
+void AddonPage::ShowVideoAdWithRewardAction() {
+    StartLoadingAddonAndOpenModPage();
+}
+
+void AddonPage::StartLoadingAddonAndOpenModPage() {
+    ILoaderInFile& loader = _addonPageData->AddonLoader();
+    _mainPageStack.ShowPageLast(std::make_shared<OpenModPage>(_mainPageStack, loader));
+    // Nobody waits for the load: its events drive the open-add-on page.
+    loader.Load();
+}
+
+void AddonPage::Dispose() {
+    UISimplePage::Dispose();
+    _addonPageData->OnAddonTextFillLoaded.Unsubscribe(this, &AddonPage::SetDescriptionAndVersions);
+    _addonPageData->CancelAddonTextFillLoading();
+    _addonPageData->OnImageLoaded.Unsubscribe(this, &AddonPage::SetImage);
+    _addonPageData->CancelAllImageLoading();
+    _elementsContainer.SetFree();
+}
+
+}  // namespace catalogue

@@ -1,0 +1,85 @@
+#pragma once
+// The add-on page's view: back and reward buttons, the add-on's name, the snapping picture gallery
+// and the vertical description view holding the description blocks. Pictures and blocks made once
+// stay with the view and are reused by later pages. Freed views are kept for reuse.
+
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "app/PooledElementsContainer.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "prefs/LocalizedString.h"
+
+namespace engine {
+class Button;
+class ScrollRect;
+}  // namespace engine
+
+namespace catalogue {
+
+class FixedScrollRect;
+class ImageControllerWithLoadingElement;
+class RoundingLoadingElement;
+class TextLocalization;
+
+class AddonPageElementsContainer : public PooledElementsContainer<AddonPageElementsContainer> {
+public:
+    // A description shorter than twice this in any language stays one block.
+    static constexpr int MinIndexToStartSplit = 800;
+
+    // Scene data.
+    engine::Button* backButton = nullptr;
+    engine::Button* rewardButton = nullptr;
+    TextLocalization* titleText = nullptr;
+    // Builds one gallery picture; its root carries the ImageControllerWithLoadingElement.
+    engine::ObjectTemplate imageTemplate;
+    FixedScrollRect* imagesScrollRect = nullptr;
+    // Builds one description block; its root carries the TextLocalization.
+    engine::ObjectTemplate descriptionTemplate;
+    engine::ScrollRect* descriptionScrollRect = nullptr;
+    RoundingLoadingElement* descriptionLoadingElement = nullptr;
+    std::vector<LocalizedString> watchRewardAdTextLocalizations;
+
+    AddonPageElementsContainer() {
+        isHideByEscape = true;
+        isShowInterAdAfterHide = true;
+    }
+
+    engine::Button& BackButton() const { return *backButton; }
+    engine::Button& RewardButton() const { return *rewardButton; }
+    TextLocalization& TitleText() const { return *titleText; }
+    RoundingLoadingElement& DescriptionLoadingElement() const { return *descriptionLoadingElement; }
+    const std::vector<LocalizedString>& WatchRewardAdTextLocalizations() const {
+        return watchRewardAdTextLocalizations;
+    }
+
+    // Shows the versions (bold, when there are any) above the description, each cut into blocks.
+    void SetDescription(const std::vector<LocalizedString>& descriptionTexts,
+                        const std::vector<LocalizedString>& supportedVersions);
+    // Pictures 0 .. count - 1 shown, waiting for their sprites; the rest hidden.
+    void SetImageCount(int count);
+    // Ignores an index without a shown picture.
+    void SetImage(int index, std::shared_ptr<engine::Sprite> sprite);
+    // Hides every block and picture.
+    void ClearData();
+    // Appends `count` new blocks; returns them in order.
+    std::list<TextLocalization*> AddDescriptions(int count);
+    TextLocalization& AddDescription();
+
+    const std::vector<ImageControllerWithLoadingElement*>& Images() const { return _images; }
+    const std::vector<TextLocalization*>& Descriptions() const { return _descriptions; }
+
+    void ToBaseState() override;
+
+protected:
+    // Also initialises the gallery; throws std::logic_error when a part is missing.
+    void Awake() override;
+
+private:
+    std::vector<ImageControllerWithLoadingElement*> _images;
+    std::vector<TextLocalization*> _descriptions;
+};
+
+}  // namespace catalogue
