@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ads/AdsController.h"
 #include "app/DialogueBox.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -99,11 +100,30 @@ void AddonPage::ShowDialogueBoxWithVideoAdQuestion() {
 }
 
 void AddonPage::ShowInterAdWithRewardAction() {
-    StartLoadingAddonAndOpenModPage();
+    AdsController* ads = AdsController::Instance();
+    if (ads == nullptr) {
+        StartLoadingAddonAndOpenModPage();
+        return;
+    }
+    ads->ShowInterAd(AfterTheAd());
 }
 
 void AddonPage::ShowVideoAdWithRewardAction() {
-    StartLoadingAddonAndOpenModPage();
+    AdsController* ads = AdsController::Instance();
+    if (ads == nullptr) {
+        StartLoadingAddonAndOpenModPage();
+        return;
+    }
+    ads->ShowVideoAd(AfterTheAd());
+}
+
+AdsResultAction AddonPage::AfterTheAd() {
+    // Whatever the ad came to, the add-on is the user's; a page gone meanwhile opens nothing.
+    return [this, alive = Watch()](AdsResult) {
+        if (alive.IsAlive() && !IsDisposed()) {
+            StartLoadingAddonAndOpenModPage();
+        }
+    };
 }
 
 void AddonPage::StartLoadingAddonAndOpenModPage() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "ads/AdsResult.h"
 #include "app/IPool.h"
 #include "app/UISimplePage.h"
 #include "data/AddonPageData.h"
@@ -34,6 +35,8 @@ public:
     void SetRewardButtonAction(RewardAdType rewardAdType);
     // Asks first whether to watch a video; yes shows it, no or a tap beside does nothing.
     void ShowDialogueBoxWithVideoAdQuestion();
+    // Each asks the ads facade for its ad (none without a facade); whatever the result, the
+    // add-on opens. A video closed before its reward calls back not at all: nothing opens.
     void ShowInterAdWithRewardAction();
     void ShowVideoAdWithRewardAction();
     // Pushes the open-add-on page for the record's file loader, then starts the loader.
@@ -41,6 +44,7 @@ public:
     void Dispose() override;
 
 private:
+    AdsResultAction AfterTheAd();
     // Bound to the page: abandoned if the page object goes first.
     engine::Task<void> ShowImage(int index);
 

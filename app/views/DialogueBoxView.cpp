@@ -24,6 +24,9 @@ GameObject& Build(engine::Scene& scene) {
     engine::UiFactory ui(scene);
     GameObject& root = ViewRoot(scene, "DialogueBox", PageKind::Overlay);
     auto* view = root.AddComponent<DialogueBoxElementsContainer>();
+    // A box is part of its page: closing it shows no interstitial (an answer that leads on to an
+    // ad would otherwise bring two in a row).
+    view->isShowInterAdAfterHide = false;
     view->backgroundButton = &DimmedBackgroundButton(ui, root);
 
     // The card grows with the question: a column of question, then the answer row.

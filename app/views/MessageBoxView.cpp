@@ -24,6 +24,9 @@ GameObject& Build(engine::Scene& scene) {
     engine::UiFactory ui(scene);
     GameObject& root = ViewRoot(scene, "MessageBox", PageKind::Overlay);
     auto* view = root.AddComponent<MessageBoxElementsContainer>();
+    // A box is part of its page: closing it shows no interstitial (an answer that leads on to an
+    // ad would otherwise bring two in a row).
+    view->isShowInterAdAfterHide = false;
     view->backgroundButton = &DimmedBackgroundButton(ui, root);
 
     engine::Image& card = BoxCard(ui, root, BoxWidth);

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Plays one scripted road through the real app, headless, with the recording stand-in as the
-# open-with program and a game folder of its own, then checks that the program received exactly
+# Plays one scripted road through the real app, headless, with every ad filling, the recording
+# stand-in as the open-with program and a game folder of its own, then checks that the program received exactly
 # one argument: the prepared add-on file.
 #   run-road.sh APP RECORDER SCRIPT FOLDER FILE-KEY
 set -eu
@@ -14,7 +14,7 @@ rm -rf "$folder"
 mkdir -p "$folder/game"
 ln -s "$recorder" "$folder/record-opener"
 cd "$folder"
-"$app" --headless --render-scale 0.5 --language en --catalogue-seed 8 \
+"$app" --headless --render-scale 0.25 --language en --catalogue-seed 8 --ads-fill always \
     --data-dir "$folder/data" --game-dir "$folder/game" --open-with "$folder/record-opener" \
     --script "$script"
 
