@@ -14,6 +14,7 @@ AdmobController::AdmobController(const AdmobSettingsParameters& parameters, bool
     _bannerAd = std::make_shared<AD::Admob::BannerAd>(*this);
     _interAd = std::make_shared<AD::Admob::InterAd>(*this);
     _videoAd = std::make_shared<AD::Admob::VideoAd>(*this);
+    _nativeAdController = std::make_unique<AD::Admob::NativeAdController>(*this);
     const engine::Prefs& prefs = engine::Prefs::Instance();
     // Stored directly: reading the choice neither announces nor rewrites it.
     _isPersonalizeAds = !prefs.HasKey(IsAdmobNpaKey) || prefs.GetString(IsAdmobNpaKey, "") == "0";
@@ -47,6 +48,7 @@ void AdmobController::Initialize() {
     _bannerAd->Initialize();
     _interAd->Initialize();
     _videoAd->Initialize();
+    _nativeAdController->LoadAd(4);
 }
 
 sdk::admob::AdRequest AdmobController::GetBuildedRequest() const {

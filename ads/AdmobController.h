@@ -4,11 +4,13 @@
 // Every AdMob load builds its request with GetBuildedRequest at that moment, so a changed choice
 // applies from the next load on. Main thread only.
 
+#include <memory>
 #include <string>
 
 #include "ads/AdmobKeys.h"
 #include "ads/AdmobSettingsParameters.h"
 #include "ads/BaseAdController.h"
+#include "ads/admob/NativeAdController.h"
 #include "ads/sdk/admob/AdRequest.h"
 
 namespace engine {
@@ -41,6 +43,12 @@ public:
     void Initialize() override;
     // A new request carrying "npa" = IsAdmobNpa().
     sdk::admob::AdRequest GetBuildedRequest() const;
+
+    // Pairs the native-ad views with loaded native ads; it asks for four when AdMob starts.
+    AD::Admob::NativeAdController& GetNativeAdController() const { return *_nativeAdController; }
+
+private:
+    std::unique_ptr<AD::Admob::NativeAdController> _nativeAdController;
 };
 
 }  // namespace catalogue

@@ -48,6 +48,10 @@ void AdsController::ShowVideoAd(AdsResultAction resultAction) {
     _videoAd->ShowAd(std::move(resultAction));
 }
 
+void AdsController::RegisterNewNative(NativeComponentsContainer& nativeToRegister) {
+    _admobController->GetNativeAdController().RegisterNewNative(nativeToRegister);
+}
+
 void AdsController::AddAdToWaterfall(BaseAdController& adController) {
     _bannerAd->AddToWaterfall(adController.BannerAd());
     _interAd->AddToWaterfall(adController.InterAd());

@@ -24,6 +24,8 @@ class CanvasGroup;
 
 namespace catalogue {
 
+class NativeComponentsContainer;
+
 class AdsController : public engine::Component, public InterAdRequester {
 public:
     // Scene data: a full-screen element, transparent and letting touches through until the AdMob
@@ -49,6 +51,8 @@ public:
     void ShowInterAd(AdsResultAction resultAction);
     void ShowVideoAd(AdsResultAction resultAction);
     void AddAdToWaterfall(BaseAdController& adController);
+    // A native-ad view, once in its life: it is filled from AdMob's native ads.
+    void RegisterNewNative(NativeComponentsContainer& nativeToRegister);
 
     // The page stack's request after a page closed: an interstitial without a callback.
     void RequestInterAd() override { ShowInterAd(nullptr); }

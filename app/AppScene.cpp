@@ -54,10 +54,13 @@
 #include "pages/AddonPagePool.h"
 #include "pages/AddonsListPageCreator.h"
 #include "pages/AddonsListPagePool.h"
+#include "pages/NativeContainersCreator.h"
+#include "pages/NativeContainersPool.h"
 #include "pages/OpenModPageCreator.h"
 #include "pages/OpenModPagePool.h"
 #include "pages/views/AddonPageView.h"
 #include "pages/views/AddonsListPageView.h"
+#include "pages/views/NativeAdView.h"
 #include "pages/views/OpenModPageView.h"
 #include "prefs/InAppReview.h"
 #include "prefs/InterfaceSounds.h"
@@ -224,6 +227,9 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
                                                      RatingSheetViewTemplate());
     AddPagePool<PrivacyPolicyPool, PrivacyPolicyCreator>(scene, "PrivacyPolicyPool", *canvasPool,
                                                          PrivacyPolicyPageViewTemplate());
+    engine::GameObject& natives = scene.CreateObject("NativeContainersPool");
+    natives.AddComponent<NativeContainersPool>();
+    natives.AddComponent<NativeContainersCreator>()->nativeTemplate = NativeAdViewTemplate();
     AddLanguageChooser(scene);
 
     auto* ads = scene.CreateObject("AdsController")

@@ -1,6 +1,10 @@
 #include "app/DialogueBox.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
+#include "pages/NativeAdBoxColliderDisabler.h"
+#include "pages/NativeComponentsContainer.h"
 
 namespace catalogue {
 
@@ -13,6 +17,34 @@ DialogueBox::DialogueBox(PageStack& mainPageStack)
     // Subscribed before any opener's handler, so every answer closes the box first.
     OnYesButtonClick.Subscribe(this, &UIBasePage::OnEscape);
     OnNoButtonClick.Subscribe(this, &UIBasePage::OnEscape);
+}
+
+void DialogueBox::OnPageStackEnter() {
+    UIOverlayPage::OnPageStackEnter();
+    SetDisablers(0);
+}
+
+void DialogueBox::OnPageInStackOrderChange(bool isLast) {
+    UIOverlayPage::OnPageInStackOrderChange(isLast);
+    MoveDisablers(isLast ? -1 : 1);
+}
+
+void DialogueBox::OnPageStackExit() {
+    UIOverlayPage::OnPageStackExit();
+    SetDisablers(1);
+}
+
+void DialogueBox::SetDisablers(int count) {
+    for (NativeAdBoxColliderDisabler* disabler : _elementsContainer.NativeContainer().Disablers()) {
+        disabler->SetCountOfDisablers(count);
+    }
+}
+
+void DialogueBox::MoveDisablers(int by) {
+    for (NativeAdBoxColliderDisabler* disabler : _elementsContainer.NativeContainer().Disablers()) {
+        // An uncovering never takes a count below none.
+        disabler->SetCountOfDisablers(std::max(0, disabler->CountOfDisablers() + by));
+    }
 }
 
 void DialogueBox::Dispose() {

@@ -24,9 +24,18 @@ public:
 
     TextLocalization& Text() const { return _elementsContainer.Text(); }
 
+    // The box's native ad takes taps only while the box is the top of its stack: its tap areas'
+    // counts start at 0 when it enters, go up while it is covered and down when it is the top
+    // again, and stay up once it has left.
+    void OnPageStackEnter() override;
+    void OnPageInStackOrderChange(bool isLast) override;
+    void OnPageStackExit() override;
     void Dispose() override;
 
 private:
+    void SetDisablers(int count);
+    void MoveDisablers(int by);
+
     DialogueBoxElementsContainer& _elementsContainer;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// The dialogue box's view: a localized question with yes and no buttons over a dimmed full-area
-// button. Freed views are kept for reuse.
+// The dialogue box's view: a localized question, a native ad and yes and no buttons over a dimmed
+// full-area button. Freed views are kept for reuse.
 
 #include "app/PooledElementsContainer.h"
 
@@ -10,6 +10,7 @@ class Button;
 
 namespace catalogue {
 
+class NativeComponentsContainer;
 class TextLocalization;
 
 class DialogueBoxElementsContainer : public PooledElementsContainer<DialogueBoxElementsContainer> {
@@ -19,11 +20,13 @@ public:
     engine::Button* yesButton = nullptr;
     engine::Button* noButton = nullptr;
     engine::Button* backgroundButton = nullptr;
+    NativeComponentsContainer* nativeContainer = nullptr;
 
     TextLocalization& Text() const { return *text; }
     engine::Button& YesButton() const { return *yesButton; }
     engine::Button& NoButton() const { return *noButton; }
     engine::Button& BackgroundButton() const { return *backgroundButton; }
+    NativeComponentsContainer& NativeContainer() const { return *nativeContainer; }
 
     void ToBaseState() override;
 };

@@ -8,6 +8,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "pages/FixedScrollRect.h"
 #include "pages/ImageControllerWithLoadingElement.h"
+#include "pages/NativeComponentsContainer.h"
+#include "pages/NativeContainersPool.h"
 #include "pages/RoundingLoadingElement.h"
 #include "prefs/TextLocalization.h"
 
@@ -68,6 +70,14 @@ void AddonPageElementsContainer::SetDescription(
         text.Object().SetActive(true);
         text.SetTextToActualLanguage();
         text.Object().SetAsLastSibling();
+        if (!bold) {
+            if (NativeComponentsContainer* slot = AddNative()) {
+                slot->Object().SetAsLastSibling();
+            }
+        }
+    }
+    if (!_natives.empty()) {
+        _natives.back()->Object().SetActive(false);
     }
 }
 
@@ -98,6 +108,12 @@ void AddonPageElementsContainer::SetImage(int index, std::shared_ptr<engine::Spr
 }
 
 void AddonPageElementsContainer::ClearData() {
+    for (NativeComponentsContainer* slot : _natives) {
+        if (NativeContainersPool::Pool != nullptr) {
+            NativeContainersPool::Pool->SetFree(*slot);
+        }
+    }
+    _natives.clear();
     for (TextLocalization* description : _descriptions) {
         description->Object().SetActive(false);
     }
@@ -119,6 +135,17 @@ TextLocalization& AddonPageElementsContainer::AddDescription() {
         GetScene(), descriptionTemplate, descriptionScrollRect->Content()->Object(), "description");
     _descriptions.push_back(&block);
     return block;
+}
+
+NativeComponentsContainer* AddonPageElementsContainer::AddNative() {
+    if (NativeContainersPool::Pool == nullptr) {
+        return nullptr;
+    }
+    NativeComponentsContainer& slot = NativeContainersPool::Pool->GetFree();
+    slot.Object().SetParent(&descriptionScrollRect->Content()->Object(),
+                            engine::ParentPlacement::KeepLocal);
+    _natives.push_back(&slot);
+    return &slot;
 }
 
 void AddonPageElementsContainer::ToBaseState() {

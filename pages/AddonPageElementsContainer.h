@@ -21,6 +21,7 @@ namespace catalogue {
 
 class FixedScrollRect;
 class ImageControllerWithLoadingElement;
+class NativeComponentsContainer;
 class RoundingLoadingElement;
 class TextLocalization;
 
@@ -55,21 +56,25 @@ public:
         return watchRewardAdTextLocalizations;
     }
 
-    // Shows the versions (bold, when there are any) above the description, each cut into blocks.
+    // Shows the versions (bold, when there are any) above the description, each cut into blocks,
+    // with a native-ad slot after every block but the bold one; the last slot stays hidden.
     void SetDescription(const std::vector<LocalizedString>& descriptionTexts,
                         const std::vector<LocalizedString>& supportedVersions);
     // Pictures 0 .. count - 1 shown, waiting for their sprites; the rest hidden.
     void SetImageCount(int count);
     // Ignores an index without a shown picture.
     void SetImage(int index, std::shared_ptr<engine::Sprite> sprite);
-    // Hides every block and picture.
+    // Returns the native-ad slots to their pool; hides every block and picture.
     void ClearData();
     // Appends `count` new blocks; returns them in order.
     std::list<TextLocalization*> AddDescriptions(int count);
     TextLocalization& AddDescription();
+    // A native-ad slot from the scene's pool at the end of the description; none without a pool.
+    NativeComponentsContainer* AddNative();
 
     const std::vector<ImageControllerWithLoadingElement*>& Images() const { return _images; }
     const std::vector<TextLocalization*>& Descriptions() const { return _descriptions; }
+    const std::list<NativeComponentsContainer*>& Natives() const { return _natives; }
 
     void ToBaseState() override;
 
@@ -80,6 +85,7 @@ protected:
 private:
     std::vector<ImageControllerWithLoadingElement*> _images;
     std::vector<TextLocalization*> _descriptions;
+    std::list<NativeComponentsContainer*> _natives;
 };
 
 }  // namespace catalogue

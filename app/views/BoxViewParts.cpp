@@ -1,8 +1,10 @@
 #include "app/views/BoxViewParts.h"
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "pages/NativeAdBoxColliderDisabler.h"
 #include "prefs/TextLocalization.h"
 
 namespace catalogue {
@@ -11,6 +13,9 @@ engine::Button& DimmedBackgroundButton(engine::UiFactory& ui, engine::GameObject
     engine::Image& dim =
         ui.Panel(root, "BackgroundButton", engine::Color::FromRgb(0x0B1020, 0.55f));
     engine::Stretch(dim.Transform());
+    // A covering panel: native ads under the box take no taps while it is up.
+    dim.Object().SetLayer(NativeAdBoxColliderDisabler::NativeDisablerLayer);
+    dim.Object().AddComponent<engine::BoxCollider2D>();
     // No pressed tint: the whole screen would flash.
     return *dim.Object().AddComponent<engine::Button>();
 }

@@ -10,6 +10,8 @@
 #include "engine/ui/LayoutOverride.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "pages/NativeComponentsContainer.h"
+#include "pages/views/NativeAdView.h"
 #include "prefs/TextLocalization.h"
 
 namespace catalogue {
@@ -43,6 +45,10 @@ GameObject& Build(engine::Scene& scene) {
     question.SetWordWrap(true);
     question.SetLineSpacing(1.15f);
     view->text = question.Object().AddComponent<TextLocalization>();
+
+    engine::GameObject& native =
+        scene.Instantiate(NativeAdViewTemplate(NativeAdLayout::Compact), &card.Object());
+    view->nativeContainer = native.GetComponent<NativeComponentsContainer>();
 
     GameObject& answers = ui.Object(card.Object(), "Answers");
     answers.AddComponent<engine::LayoutOverride>()->SetPreferredHeight(ButtonHeight);

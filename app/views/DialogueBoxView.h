@@ -1,6 +1,6 @@
 #pragma once
-// The template of the dialogue box's view: a rounded card with the question and no / yes buttons
-// over a dimmed screen.
+// The template of the dialogue box's view: a rounded card with the question, a compact native ad
+// and no / yes buttons over a dimmed screen.
 
 #include "engine/core/Scene.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "pages/AdaptiveScrollRectForPivot.h"
-#include "pages/AddonsListDynamicScrollRect.h"
+#include "pages/AddonsListDynamicScrollRectWithNative.h"
 #include "pages/AddonsListPageElementsContainer.h"
 #include "pages/SaveZoneFitter.h"
 #include "pages/SetterAsLastSibling.h"
@@ -129,7 +129,7 @@ void AddList(engine::UiFactory& ui, GameObject& safeZone, AddonsListPageElements
     scroll->SetHorizontal(false);
     scroll->SetVertical(true);
     scroll->SetContent(&content);
-    auto* cards = list.AddComponent<AddonsListDynamicScrollRect>();
+    auto* cards = list.AddComponent<AddonsListDynamicScrollRectWithNative>();
     cards->cardTemplate = AddonsListCardViewTemplate();
     view.addonsScrollRect = cards;
 }

@@ -164,7 +164,8 @@ std::vector<LoggedLine> LoadFailuresLoggedWith(AdsScene& ads, const GeneralAdSet
 TEST(AdmobLoadFailureTest, ANoFillIsAWarningWithTheUnitsPrefix) {
     AdsScene ads(sdk::FillMode::Never);
     const auto logged = LoadFailuresLoggedWith(ads, Settings(true, false));
-    ASSERT_EQ(logged.size(), 3u);
+    // The three units, then the four native ads the start asks for.
+    ASSERT_EQ(logged.size(), 7u);
     for (const LoggedLine& line : logged) {
         EXPECT_EQ(line.level, engine::LogLevel::Warning) << line.text;
     }
@@ -172,6 +173,9 @@ TEST(AdmobLoadFailureTest, ANoFillIsAWarningWithTheUnitsPrefix) {
     EXPECT_EQ(logged[1].text,
               "interstitialAd FailedToLoadError Message is Code: 3, Message: No fill.");
     EXPECT_EQ(logged[2].text, "rewardedAd loadAdError Message is Code: 3, Message: No fill.");
+    for (std::size_t i = 3; i < logged.size(); ++i) {
+        EXPECT_EQ(logged[i].text, "nativeAd loadAdError Message is Code: 3, Message: No fill.");
+    }
 }
 
 TEST(AdmobLoadFailureTest, AnEmptyAdUnitIdIsAnError) {

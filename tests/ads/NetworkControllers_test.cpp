@@ -125,8 +125,12 @@ TEST_F(NetworkControllerTest, TestModeUsesTheTestIdentifiersAndOtherwiseTheLiveO
         const GeneralAdSettings settings = Settings(true, false, isTest);
         AdmobController admob(settings.AdmobSettingParameters(), isTest);
         admob.Initialize();
-        EXPECT_EQ(sdk::AdSimulator::Admob().Requests().back().adUnitId,
+        // The units' requests, then the four native ads the start asks for.
+        const auto& requests = sdk::AdSimulator::Admob().Requests();
+        ASSERT_GE(requests.size(), 5u);
+        EXPECT_EQ(requests[requests.size() - 5].adUnitId,
                   isTest ? "test-rewarded" : "live-rewarded");
+        EXPECT_EQ(requests.back().adUnitId, isTest ? "test-native" : "live-native");
     }
 }
 

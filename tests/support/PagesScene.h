@@ -1,8 +1,8 @@
 #pragma once
-// A scene for tests of real page views: the app's frame (pointer routing, update, tweens, layout)
-// on a fixed 1/60 s step, a canvas pool, and view pools added with their shipped templates. A
-// full-screen host page on `stack` opens boxes on its LocalPageStack. Pages are released and
-// every transition ended before the scene goes.
+// A scene for tests of real page views: the app's frame (pointer routing, update, tweens, layout,
+// overlap contacts) on a fixed 1/60 s step, a canvas pool, and view pools added with their shipped
+// templates. A full-screen host page on `stack` opens boxes on its LocalPageStack. Pages are
+// released and every transition ended before the scene goes.
 
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/ContactWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -40,6 +41,11 @@ public:
         });
         loop.AddHook(engine::FramePhase::BeforeRender,
                      [] { engine::LayoutRebuilder::RebuildDirty(); });
+        loop.AddHook(engine::FramePhase::BeforeRender, [this] {
+            if (engine::ContactWorld* contacts = engine::ContactWorld::Existing(scene)) {
+                contacts->Step();
+            }
+        });
         engine::GameObject& canvases = scene.CreateObject("Canvases");
         canvasPool = canvases.AddComponent<CanvasPool>();
         canvases.AddComponent<CanvasCreator>();
