@@ -25,6 +25,14 @@ namespace fs = std::filesystem;
 using testfiles::ReadFile;
 using testfiles::WriteFile;
 
+}  // namespace
+
+void PrintTo(OpenAddonResult result, std::ostream* out) {
+    *out << OpenAddonResultName(result);
+}
+
+namespace {
+
 // What the recording program wrote: its parent's process id and its arguments.
 struct Record {
     int parent = 0;
@@ -192,7 +200,10 @@ class AddonOpenerProgramTest : public AddonOpenerTest,
 
 TEST_P(AddonOpenerProgramTest, HowTheProgramEndsDecidesTheResult) {
     UseProgram(GetParam().program);
-    engine::FileOpener::SetTimeLimit(std::chrono::milliseconds(200));
+    // Short only for the program that hangs: the others must have time to end on a busy machine.
+    if (std::string(GetParam().program).starts_with("hanging")) {
+        engine::FileOpener::SetTimeLimit(std::chrono::milliseconds(200));
+    }
 
     EXPECT_EQ(Await(AddonOpener::OpenAddon(AddonFile("castle.mcaddon"))), GetParam().expected);
 
