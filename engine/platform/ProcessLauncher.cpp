@@ -40,8 +40,8 @@ int ExitCodeOf(int status) {
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
 }
 
-// The spawn settings: standard input from /dev/null, a session of its own, default signal
-// handling and no blocked signals whatever this process has set up.
+// The spawn settings: standard input from /dev/null, detached from our terminal (setsid),
+// default signal handling and no blocked signals whatever this process has set up.
 class SpawnSettings {
 public:
     SpawnSettings() {

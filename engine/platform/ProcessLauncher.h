@@ -31,8 +31,8 @@ public:
     // could not be started (a missing program, no processes left).
     static std::optional<std::string> Start(const std::vector<std::string>& command);
 
-    // Runs `command` (`command[0]` looked up on PATH unless it holds a '/') in a session of its
-    // own and blocks until it ends or `timeLimit` has passed.
+    // Runs `command` (`command[0]` looked up on PATH unless it holds a '/') detached from this
+    // process's terminal (setsid) and blocks until it ends or `timeLimit` has passed.
     static ProcessOutcome Run(const std::vector<std::string>& command,
                               std::chrono::milliseconds timeLimit);
 };
