@@ -8,7 +8,10 @@ namespace content {
 namespace {
 
 void Append(std::vector<std::uint8_t>& bytes, std::string_view tag) {
-    bytes.insert(bytes.end(), tag.begin(), tag.end());
+    // Byte by byte: GCC 12 at -O3 takes a ranged insert here for an overflow (-Wstringop-overflow).
+    for (const char letter : tag) {
+        bytes.push_back(static_cast<std::uint8_t>(letter));
+    }
 }
 
 void AppendLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
