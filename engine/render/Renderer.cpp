@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/render/ChangeFinder.h"
 #include "engine/render/ImageWriter.h"
 
 namespace engine {
@@ -158,7 +157,8 @@ Renderer::Renderer(Vector2 designSize, SDL_Window* window, SDL_Surface* surface,
       _renderer(renderer),
       _textures(std::make_unique<TextureCache>(renderer, PixelFormat)),
       _textRuns(std::make_unique<TextRunCache>(renderer, TextRunBudgetBytes)),
-      _pictures(std::make_unique<ScaledImageCache>(renderer, PixelFormat, PictureBudgetBytes)) {
+      _pictures(std::make_unique<ScaledImageCache>(renderer, PixelFormat, PictureBudgetBytes)),
+      _resources(Resources()) {
     FitOutput();
 }
 
@@ -307,14 +307,14 @@ FramePrimitives::Resources Renderer::Resources() {
 void Renderer::Render(const DrawList& list) {
     FitOutput();
     ++_frame;
-    _primitives.Build(list, _output, DesignArea(), Resources());
+    _primitives.Build(list, _output, DesignArea(), _resources);
     const std::vector<PrimitiveSignature>& now = _primitives.Signatures();
     _dirty.Reset(static_cast<int>(_targetSize.x), static_cast<int>(_targetSize.y));
     const bool whole = _redrawAll || (_window && !_target);
     if (whole) {
         _dirty.AddAll();
     } else {
-        ChangeFinder::AddChanges(_lastSignatures, now, _dirty);
+        _changes.AddChanges(_lastSignatures, now, _dirty);
     }
     _frameChanged = !_dirty.IsEmpty();
     _redrawnPixels = 0;
@@ -362,16 +362,62 @@ void Renderer::DrawRegion(const DrawList& list, const std::vector<PixelRect>& re
         SDL_SetRenderDrawColor(_renderer, _clear.r, _clear.g, _clear.b, _clear.a);
         const SDL_Rect clearRect = ToSdl(region);
         SDL_RenderFillRect(_renderer, &clearRect);
-        for (const FramePrimitives::Primitive& primitive : primitives) {
-            if (PixelRect::Overlap(primitive.bounds, region)) {
-                SetClip(PixelRect::Intersection(primitive.clip, region));
-                DrawPrimitive(list, primitive);
+        for (std::size_t i = 0; i < primitives.size(); ++i) {
+            const FramePrimitives::Primitive& primitive = primitives[i];
+            if (!PixelRect::Overlap(primitive.bounds, region)) {
+                continue;
             }
+            SetClip(PixelRect::Intersection(primitive.clip, region));
+            i = DrawPrimitive(list, i);
         }
     }
 }
 
-void Renderer::DrawPrimitive(const DrawList& list, const FramePrimitives::Primitive& primitive) {
+// Triangles that follow one another with the same texture and clip go to SDL in one call: the
+// rasteriser draws them in the same order, and one call costs far less than many.
+std::size_t Renderer::DrawTriangleRun(const DrawList& list, std::size_t first) {
+    const std::vector<FramePrimitives::Primitive>& primitives = _primitives.Items();
+    const FramePrimitives::Primitive& start = primitives[first];
+    const std::shared_ptr<Texture>& source = list.Commands()[start.command].texture;
+    std::size_t last = first;
+    while (last + 1 < primitives.size()) {
+        const FramePrimitives::Primitive& next = primitives[last + 1];
+        if (next.kind != FramePrimitives::Primitive::Kind::Triangles ||
+            !(next.clip == start.clip) || list.Commands()[next.command].texture != source) {
+            break;
+        }
+        ++last;
+    }
+    SDL_Texture* texture = nullptr;
+    if (source) {
+        texture = _textures->Get(source);
+        if (!texture) {
+            return last;
+        }
+        SetTint(texture, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+    }
+    _runIndices.clear();
+    for (std::size_t i = first; i <= last; ++i) {
+        const FramePrimitives::Primitive& primitive = primitives[i];
+        const int offset = static_cast<int>(primitive.firstVertex - start.firstVertex);
+        for (std::uint32_t k = 0; k < primitive.indexCount; ++k) {
+            _runIndices.push_back(_primitives.Indices()[primitive.firstIndex + k] + offset);
+        }
+    }
+    const FramePrimitives::Primitive& end = primitives[last];
+    const auto vertexCount =
+        static_cast<int>(end.firstVertex + end.vertexCount - start.firstVertex);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(_renderer, texture, &_primitives.Vertices()[start.firstVertex],
+                           vertexCount, _runIndices.data(),
+                           static_cast<int>(_runIndices.size())) != 0) {
+        Log::Error(std::string("drawing triangles failed: ") + SDL_GetError());
+    }
+    return last;
+}
+
+std::size_t Renderer::DrawPrimitive(const DrawList& list, std::size_t index) {
+    const FramePrimitives::Primitive& primitive = _primitives.Items()[index];
     switch (primitive.kind) {
         case FramePrimitives::Primitive::Kind::Fill:
             FillRect(primitive.target, primitive.color);
@@ -380,12 +426,12 @@ void Renderer::DrawPrimitive(const DrawList& list, const FramePrimitives::Primit
             DrawPicture(list, primitive);
             break;
         case FramePrimitives::Primitive::Kind::Triangles:
-            DrawTriangles(list, primitive);
-            break;
+            return DrawTriangleRun(list, index);
         case FramePrimitives::Primitive::Kind::Text:
             DrawText(list, primitive);
             break;
     }
+    return index;
 }
 
 void Renderer::FillRect(const PixelRect& rect, SDL_Color color) {
@@ -435,24 +481,6 @@ void Renderer::DrawPicture(const DrawList& list, const FramePrimitives::Primitiv
                           std::max(1, static_cast<int>(std::lround(source.height)))};
     SetTint(whole, primitive.color, SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(_renderer, whole, &region, &target);
-}
-
-void Renderer::DrawTriangles(const DrawList& list, const FramePrimitives::Primitive& primitive) {
-    SDL_Texture* texture = nullptr;
-    if (const std::shared_ptr<Texture>& source = list.Commands()[primitive.command].texture) {
-        texture = _textures->Get(source);
-        if (!texture) {
-            return;
-        }
-        SetTint(texture, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
-    }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    if (SDL_RenderGeometry(_renderer, texture, &_primitives.Vertices()[primitive.firstVertex],
-                           static_cast<int>(primitive.vertexCount),
-                           &_primitives.Indices()[primitive.firstIndex],
-                           static_cast<int>(primitive.indexCount)) != 0) {
-        Log::Error(std::string("drawing triangles failed: ") + SDL_GetError());
-    }
 }
 
 void Renderer::DrawText(const DrawList& list, const FramePrimitives::Primitive& primitive) {

@@ -19,6 +19,7 @@
 #include <SDL.h>
 
 #include "engine/core/Math.h"
+#include "engine/render/ChangeFinder.h"
 #include "engine/render/DirtyRegion.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
@@ -106,9 +107,12 @@ private:
     PixelRect DesignArea() const;
     FramePrimitives::Resources Resources();
     void DrawRegion(const DrawList& list, const std::vector<PixelRect>& rects);
-    void DrawPrimitive(const DrawList& list, const FramePrimitives::Primitive& primitive);
+    // Draws the primitive at `index`, and maybe some after it; returns the last one drawn.
+    std::size_t DrawPrimitive(const DrawList& list, std::size_t index);
     void DrawPicture(const DrawList& list, const FramePrimitives::Primitive& primitive);
-    void DrawTriangles(const DrawList& list, const FramePrimitives::Primitive& primitive);
+    // Draws the triangles primitive at `first` with those right after it that it can share a
+    // call with; returns the last one drawn.
+    std::size_t DrawTriangleRun(const DrawList& list, std::size_t first);
     void DrawText(const DrawList& list, const FramePrimitives::Primitive& primitive);
     void FillRect(const PixelRect& rect, SDL_Color color);
     void SetClip(const PixelRect& clip);
@@ -130,12 +134,15 @@ private:
     std::unique_ptr<TextRunCache> _textRuns;
     std::unique_ptr<ScaledImageCache> _pictures;
     FontLibrary* _fonts = nullptr;
+    FramePrimitives::Resources _resources;
 
     SDL_Color _clear{255, 255, 255, 255};
     FramePrimitives _primitives;
     std::vector<PrimitiveSignature> _lastSignatures;
+    ChangeFinder _changes;
     DirtyRegion _dirty;
     std::vector<PixelRect> _outlined;  // drawn over the last frame, erased by the next
+    std::vector<int> _runIndices;
     PixelRect _clip;
     std::uint64_t _frame = 0;
     std::size_t _redrawnPixels = 0;

@@ -27,7 +27,8 @@ class ChangeFinderTest : public testing::TestWithParam<ChangeCase> {};
 TEST_P(ChangeFinderTest, MarksWhatAFullRedrawWouldDrawDifferently) {
     DirtyRegion dirty;
     dirty.Reset(320, 320);
-    ChangeFinder::AddChanges(GetParam().before, GetParam().now, dirty);
+    ChangeFinder finder;
+    finder.AddChanges(GetParam().before, GetParam().now, dirty);
     EXPECT_EQ(dirty.Rects(), GetParam().dirty);
 }
 
@@ -46,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{3, C}, {1, A}, {2, B}},
                    {{192, 0, 32, 32}}},
         ChangeCase{"RepeatedPrimitivesPairUp", {{1, A}, {1, A}}, {{1, A}}, {{0, 0, 32, 32}}},
+        ChangeCase{"ChangeInTheMiddleOfSharedEnds",
+                   {{1, A}, {2, B}, {3, C}},
+                   {{1, A}, {5, B}, {3, C}},
+                   {{96, 96, 32, 32}}},
+        ChangeCase{"RemovedLast", {{1, A}, {2, B}, {3, C}}, {{1, A}, {2, B}}, {{192, 0, 32, 32}}},
         ChangeCase{"InsertedFirstLeavesTheRest",
                    {{2, B}, {3, C}},
                    {{1, A}, {2, B}, {3, C}},
