@@ -1,5 +1,9 @@
 #include "ads/PrivacyPolicyPage.h"
 
+#include <memory>
+
+#include "app/MainMenuPage.h"
+#include "app/PageStack.h"
 #include "engine/ui/Button.h"
 
 namespace catalogue {
@@ -9,7 +13,12 @@ PrivacyPolicyPage::PrivacyPolicyPage(PageStack& mainPageStack)
     InitializeProperties(_elementsContainer);
     _elementsContainer.BackButton().OnClick.Subscribe([this] { OnBackButtonClick.Raise(); });
     _elementsContainer.ApplyButton().OnClick.Subscribe([this] { OnApplyButtonClick.Raise(); });
+    OnBackButtonClick.Subscribe(this, &PrivacyPolicyPage::OnBurgerMenuButton);
     OnApplyButtonClick.Subscribe(this, &PrivacyPolicyPage::OnEscape);
+}
+
+void PrivacyPolicyPage::OnBurgerMenuButton() {
+    _mainPageStack.ShowPageLast(std::make_shared<MainMenuPage>(_mainPageStack));
 }
 
 void PrivacyPolicyPage::Dispose() {

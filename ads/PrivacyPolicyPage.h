@@ -19,6 +19,8 @@ public:
 
     explicit PrivacyPolicyPage(PageStack& mainPageStack);
 
+    // The menu button's action: the side menu over the page, which stays below it.
+    void OnBurgerMenuButton();
     void Dispose() override;
     PrivacyPolicyPageElementsContainer& ElementsContainer() const { return _elementsContainer; }
 

@@ -19,6 +19,8 @@
 #include "app/CanvasPool.h"
 #include "app/DialogueBoxCreator.h"
 #include "app/DialogueBoxPool.h"
+#include "app/MainMenuCreator.h"
+#include "app/MainMenuPool.h"
 #include "app/MessageBoxCreator.h"
 #include "app/MessageBoxPool.h"
 #include "app/PageStack.h"
@@ -29,6 +31,7 @@
 #include "app/StartWaitCanceller.h"
 #include "app/UIPagesController.h"
 #include "app/views/DialogueBoxView.h"
+#include "app/views/MainMenuPageView.h"
 #include "app/views/MessageBoxView.h"
 #include "app/views/SettingsPageView.h"
 #include "app/views/StartLoadingPageView.h"
@@ -54,12 +57,18 @@
 #include "pages/AddonPagePool.h"
 #include "pages/AddonsListPageCreator.h"
 #include "pages/AddonsListPagePool.h"
+#include "pages/InstructionContentFile.h"
+#include "pages/LongInstructionPageCreator.h"
+#include "pages/LongInstructionPool.h"
 #include "pages/NativeContainersCreator.h"
 #include "pages/NativeContainersPool.h"
 #include "pages/OpenModPageCreator.h"
 #include "pages/OpenModPagePool.h"
+#include "pages/ShortInstructionPageCreator.h"
+#include "pages/ShortInstructionPool.h"
 #include "pages/views/AddonPageView.h"
 #include "pages/views/AddonsListPageView.h"
+#include "pages/views/InstructionPageView.h"
 #include "pages/views/NativeAdView.h"
 #include "pages/views/OpenModPageView.h"
 #include "prefs/InAppReview.h"
@@ -230,6 +239,15 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     engine::GameObject& natives = scene.CreateObject("NativeContainersPool");
     natives.AddComponent<NativeContainersPool>();
     natives.AddComponent<NativeContainersCreator>()->nativeTemplate = NativeAdViewTemplate();
+    AddPagePool<MainMenuPool, MainMenuCreator>(scene, "MainMenuPool", *canvasPool,
+                                               MainMenuPageViewTemplate());
+    // A damaged instruction file stops start-up here, naming the list, block and field.
+    const InstructionContentFile instructions = InstructionContentFile::Load(
+        engine::Paths::PackagedAssetsPath() / InstructionContentFile::FileName);
+    AddPagePool<ShortInstructionPool, ShortInstructionPageCreator>(
+        scene, "ShortInstructionPool", *canvasPool, ShortInstructionPageViewTemplate(instructions));
+    AddPagePool<LongInstructionPool, LongInstructionPageCreator>(
+        scene, "LongInstructionPool", *canvasPool, LongInstructionPageViewTemplate(instructions));
     AddLanguageChooser(scene);
 
     auto* ads = scene.CreateObject("AdsController")

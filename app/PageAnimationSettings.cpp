@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -189,6 +190,30 @@ public:
                 Fade(asset, name, "hideAnimationParameters")};
     }
 
+    PageAnimationSettings::ViewTransitions Views(const Json& document) const {
+        PageAnimationSettings::ViewTransitions views;
+        const auto found = document.find("views");
+        if (found == document.end()) {
+            return views;
+        }
+        if (!found->is_object()) {
+            Fail("views", "expected an object of view names to transition names");
+        }
+        static const std::map<std::string, PageTransition> Named = {
+            {"overlayFade", PageTransition::OverlayFade},
+            {"pageSlide", PageTransition::PageSlide},
+            {"screenSlide", PageTransition::ScreenSlide}};
+        for (const auto& [view, transition] : found->items()) {
+            const auto named =
+                transition.is_string() ? Named.find(transition.get<std::string>()) : Named.end();
+            if (view.empty() || named == Named.end()) {
+                Fail("views." + view, "expected \"overlayFade\", \"pageSlide\" or \"screenSlide\"");
+            }
+            views.emplace(view, named->second);
+        }
+        return views;
+    }
+
     AnchoredPositionAnimationParameters Moves(const Json& document, const char* name) const {
         const Json& asset = Object(document, "file", name);
         return {Move(asset, name, "showAnimationParameters"),
@@ -208,16 +233,25 @@ private:
 
 PageAnimationSettings::PageAnimationSettings(CanvasGroupAnimationParametes overlayFade,
                                              AnchoredPositionAnimationParameters pageSlide,
-                                             AnchoredPositionAnimationParameters screenSlide)
+                                             AnchoredPositionAnimationParameters screenSlide,
+                                             ViewTransitions views)
     : _overlayFade(std::move(overlayFade)),
       _pageSlide(std::move(pageSlide)),
-      _screenSlide(std::move(screenSlide)) {}
+      _screenSlide(std::move(screenSlide)),
+      _views(std::move(views)) {}
 
 PageAnimationSettings PageAnimationSettings::BuiltIn() {
     const float width = engine::Canvas::ScreenSize().x;
     return {{Fade(0.0f, 1.0f), Fade(1.0f, 0.0f)},
             SlideInAndOut({width, 0.0f}),
-            SlideInAndOut({-width, 0.0f})};
+            SlideInAndOut({-width, 0.0f}),
+            {{"MainMenuPage", PageTransition::ScreenSlide}}};
+}
+
+PageTransition PageAnimationSettings::TransitionOf(const std::string& viewName,
+                                                   PageTransition unnamed) const {
+    const auto found = _views.find(viewName);
+    return found == _views.end() ? unnamed : found->second;
 }
 
 PageAnimationSettings PageAnimationSettings::FromFile(const std::filesystem::path& file) {
@@ -239,7 +273,7 @@ PageAnimationSettings PageAnimationSettings::FromFile(const std::filesystem::pat
                     "\"screenSlide\"");
     }
     return {reader.Fades(document, "overlayFade"), reader.Moves(document, "pageSlide"),
-            reader.Moves(document, "screenSlide")};
+            reader.Moves(document, "screenSlide"), reader.Views(document)};
 }
 
 PageAnimationSettings PageAnimationSettings::Load(const std::filesystem::path& file) {

@@ -1,5 +1,9 @@
 #include "app/SettingsPage.h"
 
+#include <memory>
+
+#include "app/MainMenuPage.h"
+#include "app/PageStack.h"
 #include "engine/ui/Button.h"
 
 namespace catalogue {
@@ -12,7 +16,7 @@ SettingsPage::SettingsPage(PageStack& mainPageStack)
 }
 
 void SettingsPage::OnBurgerMenuButton() {
-    OnEscape();
+    _mainPageStack.ShowPageLast(std::make_shared<MainMenuPage>(_mainPageStack));
 }
 
 void SettingsPage::Dispose() {

@@ -1,6 +1,7 @@
 #pragma once
 // The settings: the app's language and its sound. The choosers on the view work by themselves;
-// the page only wires the view's header button. The back key closes the page. Main thread only.
+// the page only wires the view's header button, which opens the side menu. The back key closes the
+// page. Main thread only.
 
 #include "app/IPool.h"
 #include "app/SettingsPageElementsContainer.h"
@@ -17,7 +18,7 @@ public:
 
     explicit SettingsPage(PageStack& mainPageStack);
 
-    // The header button's action: back to the page below.
+    // The header button's action: the side menu over the settings.
     void OnBurgerMenuButton();
     void Dispose() override;
 

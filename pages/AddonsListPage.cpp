@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 
+#include "app/MainMenuPage.h"
+#include "app/PageStack.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "pages/AddonPage.h"
@@ -17,6 +20,7 @@ AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& a
       _addonPageDataStorage(addonPageDataStorage) {
     InitializeProperties(_elementsContainer);
     _elementsContainer.MenuButton().OnClick.Subscribe([this] { OnMenuButtonClick.Raise(); });
+    OnMenuButtonClick.Subscribe(this, &AddonsListPage::OnMenuButton);
     AddonsListDynamicScrollRect& list = _elementsContainer.AddonsScrollRect();
     list.OnLastElementAdded.Subscribe(this, &AddonsListPage::LoadNextAddonPageData);
     list.OnLastElementAdded.Subscribe(this, &AddonsListPage::DisableLoadingElementIfNothingToLoad);
@@ -57,6 +61,10 @@ void AddonsListPage::DisableLoadingElementIfNothingToLoad() {
     const auto shownUpTo =
         static_cast<std::size_t>(_elementsContainer.AddonsScrollRect().LastUsedIndex() + 1);
     _elementsContainer.LoadingElement().Object().SetActive(shownUpTo != total);
+}
+
+void AddonsListPage::OnMenuButton() {
+    _mainPageStack.ShowPageLast(std::make_shared<MainMenuPage>(_mainPageStack));
 }
 
 void AddonsListPage::AppendRecords(int from, int to) {

@@ -38,6 +38,8 @@ public:
     // Appends every record requested so far.
     void SetLoadingAddonPageData();
     void DisableLoadingElementIfNothingToLoad();
+    // Opens the side menu over the list.
+    void OnMenuButton();
 
 private:
     void AppendRecords(int from, int to);

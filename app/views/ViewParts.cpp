@@ -2,6 +2,7 @@
 
 #include "app/OverlayPageAnimator.h"
 #include "app/PageAnimationSettings.h"
+#include "app/ScreenPageAnimator.h"
 #include "app/SimplePageAnimator.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,10 +16,18 @@ engine::GameObject& ViewRoot(engine::Scene& scene, const std::string& name, Page
     engine::Stretch(root.Transform());
     root.AddComponent<engine::CanvasGroup>();
     const PageAnimationSettings& settings = PageAnimationSettings::Instance();
-    if (kind == PageKind::FullScreen) {
-        root.AddComponent<SimplePageAnimator>()->animations = settings.PageSlide();
-    } else {
-        root.AddComponent<OverlayPageAnimator>()->animations = settings.OverlayFade();
+    const PageTransition unnamed =
+        kind == PageKind::FullScreen ? PageTransition::PageSlide : PageTransition::OverlayFade;
+    switch (settings.TransitionOf(name, unnamed)) {
+        case PageTransition::OverlayFade:
+            root.AddComponent<OverlayPageAnimator>()->animations = settings.OverlayFade();
+            break;
+        case PageTransition::PageSlide:
+            root.AddComponent<SimplePageAnimator>()->animations = settings.PageSlide();
+            break;
+        case PageTransition::ScreenSlide:
+            root.AddComponent<ScreenPageAnimator>()->animations = settings.ScreenSlide();
+            break;
     }
     return root;
 }

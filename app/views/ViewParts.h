@@ -13,8 +13,9 @@ class TextLocalization;
 
 enum class PageKind { FullScreen, Overlay };
 
-// A full-screen view root with a canvas group and the animator for its kind: full-screen pages
-// slide in, overlays fade. The caller adds the view component.
+// A full-screen view root with a canvas group and the animator the page animation settings name
+// for the view (by `name`); a view they do not name slides in when it is a full-screen page and
+// fades when it is an overlay. The caller adds the view component.
 engine::GameObject& ViewRoot(engine::Scene& scene, const std::string& name, PageKind kind);
 
 // A label showing `english` or `indonesian` by the current language.

@@ -19,6 +19,10 @@
 #include "ads/views/ConsentPageView.h"
 #include "ads/views/PrivacyPolicyPageView.h"
 #include "app/InterAdRequester.h"
+#include "app/MainMenuCreator.h"
+#include "app/MainMenuPage.h"
+#include "app/MainMenuPool.h"
+#include "app/views/MainMenuPageView.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -133,10 +137,11 @@ public:
     void RequestInterAd() override { ++requests; }
 };
 
-TEST(PrivacyPolicyPageTest, ApplyClosesThePageAndTheMenuButtonOnlyReports) {
+TEST(PrivacyPolicyPageTest, ApplyClosesThePageAndTheMenuButtonOpensTheMenuOverIt) {
     AdsScene ads;
     ads.AddPool<PrivacyPolicyPool, PrivacyPolicyCreator>("PrivacyPages",
                                                          PrivacyPolicyPageViewTemplate());
+    ads.AddPool<MainMenuPool, MainMenuCreator>("MainMenu", MainMenuPageViewTemplate());
     CountingRequester requester;
     InterAdRequester::SetCurrent(&requester);
     auto host = ads.OpenHost();
@@ -147,7 +152,12 @@ TEST(PrivacyPolicyPageTest, ApplyClosesThePageAndTheMenuButtonOnlyReports) {
     page->OnBackButtonClick.Subscribe([&] { ++menuRequests; });
     page->ElementsContainer().BackButton().OnClick.Raise();
     EXPECT_EQ(menuRequests, 1);
+    EXPECT_NE(std::dynamic_pointer_cast<MainMenuPage>(ads.stack.Top()), nullptr);
+    EXPECT_TRUE(page->IsInStack()) << "the page stays below the menu";
+    ads.stack.HideLastPage();
+    ads.Settle();
     EXPECT_EQ(ads.stack.Top(), page);
+    requester.requests = 0;
     page->ElementsContainer().ApplyButton().OnClick.Raise();
     EXPECT_EQ(ads.stack.Top(), host);
     EXPECT_EQ(requester.requests, 1) << "a close asks for an interstitial";

@@ -191,6 +191,65 @@ INSTANTIATE_TEST_SUITE_P(ShowCutAtNoneHalfAndAll, CutShortTest,
                                     std::to_string(param.param.showFrames * 100 / 8) + "Percent";
                          });
 
+class HideCutShortTest : public PageAnimatorsTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(HideCutShortTest, ShowResumesWhereTheHideStoodAndTakesTheRemainingShare) {
+    const CutCase cut = GetParam();
+    Animated view = Make(cut.kind);
+    view.animator->Show();
+    Settle();
+    ASSERT_FLOAT_EQ(view.progress(), 1.0f);
+    view.animator->Hide();
+    for (int i = 0; i < cut.showFrames; ++i) {
+        Frame(kStep);
+    }
+    const float reached = view.progress();
+    EXPECT_NEAR(reached, std::max(0.0f, 1.0f - cut.showFrames * kStep / kFull), 1e-4f);
+
+    view.animator->Show();
+    EXPECT_EQ(hideEnds, 1) << "the cut hide ended once";
+    const float remaining = kFull * (1.0f - reached);
+    EXPECT_NEAR(view.duration(Direction::Show), remaining, 1e-5f);
+    float elapsed = 0.0f;
+    while (showEnds < 2 && elapsed < 2.0f * kFull) {
+        Frame(kStep);
+        elapsed += kStep;
+        EXPECT_GE(view.progress(), reached - 1e-6f) << "no jump back";
+    }
+    EXPECT_GE(elapsed, remaining - 1e-4f);
+    EXPECT_LE(elapsed, remaining + kStep + 1e-4f);
+    EXPECT_FLOAT_EQ(view.progress(), 1.0f);
+    EXPECT_TRUE(view.animator->Object().ActiveSelf()) << "a shown view stays active";
+    Settle();
+    EXPECT_EQ(showEnds, 2);
+    EXPECT_EQ(hideEnds, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(HideCutAtNoneHalfAndAll, HideCutShortTest,
+                         ::testing::Values(CutCase{Kind::Overlay, 0}, CutCase{Kind::Overlay, 4},
+                                           CutCase{Kind::Overlay, 8}, CutCase{Kind::Simple, 0},
+                                           CutCase{Kind::Simple, 4}, CutCase{Kind::Simple, 8},
+                                           CutCase{Kind::Screen, 0}, CutCase{Kind::Screen, 4},
+                                           CutCase{Kind::Screen, 8}),
+                         [](const ::testing::TestParamInfo<CutCase>& param) {
+                             return std::string(NameOf(param.param.kind)) + "At" +
+                                    std::to_string(param.param.showFrames * 100 / 8) + "Percent";
+                         });
+
+TEST_F(PageAnimatorsTest, AHideThatEndsLeavesTheViewInactive) {
+    for (Kind kind : {Kind::Overlay, Kind::Simple, Kind::Screen}) {
+        Animated view = Make(kind);
+        EXPECT_FALSE(view.animator->Object().ActiveSelf()) << NameOf(kind) << " built hidden";
+        view.animator->Show();
+        EXPECT_TRUE(view.animator->Object().ActiveSelf()) << NameOf(kind);
+        Settle();
+        view.animator->Hide();
+        Settle();
+        EXPECT_FALSE(view.animator->Object().ActiveSelf()) << NameOf(kind);
+        EXPECT_FLOAT_EQ(view.progress(), 0.0f) << NameOf(kind);
+    }
+}
+
 TEST_F(PageAnimatorsTest, GetDurationScalesByTheShareStillToGo) {
     struct Row {
         float progress;
@@ -342,6 +401,24 @@ TEST_F(PageAnimationSettingsTest, ShippedFileMatchesTheBuiltInSets) {
     }
 }
 
+TEST_F(PageAnimationSettingsTest, ViewsPlayTheTransitionTheSettingsNameElseTheirKindsOwn) {
+    const PageAnimationSettings shipped = PageAnimationSettings::FromFile(
+        engine::Paths::PackagedAssetsPath() / "settings" / "page-animations.json");
+    EXPECT_EQ(shipped.TransitionOf("MainMenuPage", PageTransition::OverlayFade),
+              PageTransition::ScreenSlide);
+    EXPECT_EQ(shipped.TransitionOf("ShortInstructionPage", PageTransition::OverlayFade),
+              PageTransition::PageSlide);
+    EXPECT_EQ(shipped.TransitionOf("UnnamedBox", PageTransition::OverlayFade),
+              PageTransition::OverlayFade);
+    EXPECT_EQ(shipped.TransitionOf("UnnamedPage", PageTransition::PageSlide),
+              PageTransition::PageSlide);
+    // Without the file the menu still slides in from the left.
+    const PageAnimationSettings builtIn = PageAnimationSettings::BuiltIn();
+    for (const auto& [view, transition] : builtIn.Views()) {
+        EXPECT_EQ(shipped.TransitionOf(view, PageTransition::OverlayFade), transition) << view;
+    }
+}
+
 TEST_F(PageAnimationSettingsTest, AbsentFileGivesTheBuiltInSets) {
     const PageAnimationSettings settings = PageAnimationSettings::Load(_folder / "none.json");
     EXPECT_EQ(settings.OverlayFade().ShowAnimationParameters().Duration(), 0.2f);
@@ -385,6 +462,9 @@ TEST_F(PageAnimationSettingsTest, DamagedFileFailsNamingTheFileAndTheEntry) {
         {replaced("\"duration\": 0.3,", R"("duration": 0.3, "animationXPositionCurve":
              [{"time": 0, "value": 0}, {"time": 1, "value": 0.5}],)"),
          "pageSlide.showAnimationParameters.animationXPositionCurve"},
+        {good.substr(0, good.size() - 1) + R"(, "views": ["MainMenuPage"]})", "views: expected"},
+        {good.substr(0, good.size() - 1) + R"(, "views": {"MainMenuPage": "spin"}})",
+         "views.MainMenuPage: expected"},
     };
     for (const Row& row : rows) {
         const std::filesystem::path file = Write(row.text);

@@ -1,5 +1,5 @@
-// The settings page with its shipped view: its header button closes it, and the choosers on it
-// change the language and the sound by themselves, also on a reused view.
+// The settings page with its shipped view: its header button opens the side menu over it, and the
+// choosers on it change the language and the sound by themselves, also on a reused view.
 
 #include "app/SettingsPage.h"
 
@@ -7,8 +7,12 @@
 
 #include <memory>
 
+#include "app/MainMenuCreator.h"
+#include "app/MainMenuPage.h"
+#include "app/MainMenuPool.h"
 #include "app/SettingsCreator.h"
 #include "app/SettingsPool.h"
+#include "app/views/MainMenuPageView.h"
 #include "app/views/SettingsPageView.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,6 +39,7 @@ protected:
         AudioMuteChanger::Instance().SetIsMute(false);
         world = std::make_unique<testing::PagesScene>();
         world->AddPool<SettingsPool, SettingsCreator>("SettingsPool", SettingsPageViewTemplate());
+        world->AddPool<MainMenuPool, MainMenuCreator>("MainMenuPool", MainMenuPageViewTemplate());
         host = world->OpenHost();
         world->Settle();
     }
@@ -67,15 +72,16 @@ protected:
     std::shared_ptr<testing::FakeSimplePage> host;
 };
 
-TEST_F(SettingsPageTest, TheHeaderButtonClosesThePage) {
+TEST_F(SettingsPageTest, TheHeaderButtonOpensTheMenuOverThePage) {
     auto page = Open();
     ASSERT_FALSE(host->View().CanvasGroup()->BlocksRaycasts());
 
     TapOn("BackButton");
 
-    EXPECT_EQ(world->stack.Count(), 1);
-    EXPECT_TRUE(page->IsDisposed());
-    EXPECT_TRUE(host->View().CanvasGroup()->BlocksRaycasts());
+    EXPECT_EQ(world->stack.Count(), 3);
+    EXPECT_NE(std::dynamic_pointer_cast<MainMenuPage>(world->stack.Top()), nullptr);
+    EXPECT_TRUE(page->IsInStack());
+    EXPECT_FALSE(page->IsDisposed());
 }
 
 TEST_F(SettingsPageTest, TheLanguageChooserChangesTheLanguageAndThePageFollows) {

@@ -69,6 +69,12 @@ TEST(SettingsRunTest, TheSettingsPageWorksInTheApp) {
         << "screenshot " << (folder / "settings-id-muted.png").string() << "\n"
         << "tap " << page << "/Header/BackButton\n"
         << "wait seconds 1\n"
+        << "expect page MainMenuPage\n"
+        << "tap */MainMenuPage/Drawer/SafeZone/BackButton\n"
+        << "wait seconds 1\n"
+        << "expect page SettingsPage\n"
+        << "back\n"
+        << "wait seconds 1\n"
         << "expect page AddonsListPage\n"
         << "expect text */AddonsListPage/SafeZone/Header/Title Add-on\n"
         << "quit\n";

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/MainMenuPage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -318,6 +319,10 @@ TEST_F(AddonsListPageTest, TheMenuButtonRaisesTheMenuEvent) {
     page->OnMenuButtonClick.Subscribe([&clicks] { ++clicks; });
     Tap(page->ElementsContainer().MenuButton().Transform().WorldRect().Center());
     EXPECT_EQ(clicks, 1);
+    // The page's own handler opened the side menu over the list.
+    EXPECT_NE(std::dynamic_pointer_cast<MainMenuPage>(world->stack.Top()), nullptr);
+    EXPECT_EQ(world->stack.Count(), 2);
+    EXPECT_TRUE(page->IsInStack());
 }
 
 TEST_F(AddonsListPageTest, ADisposedPagesViewComesBackEmptyForTheNextPage) {

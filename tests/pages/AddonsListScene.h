@@ -1,8 +1,8 @@
 #pragma once
 // A scene running the real add-on list page for tests and benchmarks: a canvas pool, the view
-// pools and creators of the list page and the add-on page with the shipped view templates, a page
-// stack and a storage filled with scripted records. Each frame routes pointer input, updates, plays
-// tweens and lays out, like the app's frame.
+// pools and creators of the list page, the add-on page and the side menu (which the menu button
+// opens) with the shipped view templates, a page stack and a storage filled with scripted records.
+// Each frame routes pointer input, updates, plays tweens and lays out, like the app's frame.
 
 #include <cstddef>
 #include <memory>
@@ -10,7 +10,10 @@
 
 #include "app/CanvasCreator.h"
 #include "app/CanvasPool.h"
+#include "app/MainMenuCreator.h"
+#include "app/MainMenuPool.h"
 #include "app/PageStack.h"
+#include "app/views/MainMenuPageView.h"
 #include "data/AddonPageDataStorage.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Input.h"
@@ -56,6 +59,9 @@ public:
         engine::GameObject& addonPages = scene.CreateObject("AddonPagePool");
         addonPages.AddComponent<AddonPagePool>()->canvasPool = canvasPool;
         addonPages.AddComponent<AddonPageCreator>()->pageTemplate = AddonPageViewTemplate();
+        engine::GameObject& menuPool = scene.CreateObject("MainMenuPool");
+        menuPool.AddComponent<MainMenuPool>()->canvasPool = canvasPool;
+        menuPool.AddComponent<MainMenuCreator>()->pageTemplate = MainMenuPageViewTemplate();
     }
     ~AddonsListScene() {
         stack.RemoveFromStack(0, stack.Count());

@@ -1,0 +1,235 @@
+#include "pages/views/InstructionPageView.h"
+
+#include <type_traits>
+#include <vector>
+
+#include "app/views/ViewParts.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/SpriteFactory.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "pages/LongInstructionPageElementsContainer.h"
+#include "pages/SaveZoneFitter.h"
+#include "pages/ShortInstructionPageElementsContainer.h"
+#include "pages/views/InstructionBlockViews.h"
+#include "prefs/TextLocalization.h"
+
+namespace catalogue {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+
+constexpr float HeaderHeight = 176.0f;
+constexpr float Margin = 40.0f;
+constexpr float BlockSpacing = 32.0f;
+constexpr float MenuButtonSize = 120.0f;
+constexpr float BottomBarHeight = 184.0f;
+
+// The blocks of each kind of content for one of the two pages.
+struct PageBlocks {
+    std::vector<engine::ObjectTemplate> addon;
+    std::vector<engine::ObjectTemplate> world;
+    std::vector<engine::ObjectTemplate> skins;
+};
+
+enum class Page { Short, Long };
+
+PageBlocks BlocksFor(const InstructionContentFile& content, Page page) {
+    const auto of = [&](InstructionType type) {
+        const InstructionBlockLists& lists = content.Of(type);
+        return InstructionBlockTemplates(page == Page::Short ? lists.shortInstruction
+                                                             : lists.longInstruction);
+    };
+    return {of(InstructionType::Addon), of(InstructionType::World), of(InstructionType::Skins)};
+}
+
+// The top of the safe area as a fraction of the screen height (1 without a notch).
+float SafeTop() {
+    const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()),
+                                 static_cast<float>(engine::Screen::Height())};
+    if (screen.x <= 0.0f || screen.y <= 0.0f) {
+        return 1.0f;
+    }
+    return SaveZoneFitter::SafeAnchors(engine::Screen::SafeArea(), screen,
+                                       SaveZoneFitter::kStandardBannerHeight)
+        .max.y;
+}
+
+// The bar colour reaches from the screen's top edge, behind the status bar, to the header's foot.
+void AddHeaderFill(engine::UiFactory& ui, GameObject& root) {
+    Image& fill = ui.Panel(root, "HeaderFill", ui.Theme().primary);
+    fill.SetRaycastTarget(false);
+    engine::RectTransform& rect = fill.Transform();
+    rect.SetAnchors({0.0f, SafeTop()}, {1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({0.0f, HeaderHeight});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+}
+
+// A round, faintly lit button with a hamburger icon: it opens the side menu.
+engine::Button& AddMenuButton(engine::UiFactory& ui, GameObject& header) {
+    Image& background = ui.Panel(header, "MenuButton", Color::FromRgb(0xFFFFFF, 0.14f));
+    background.SetSprite(engine::SpriteFactory::Circle(static_cast<int>(MenuButtonSize)));
+    engine::RectTransform& rect = background.Transform();
+    rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    rect.SetPivot({0.0f, 0.5f});
+    rect.SetSizeDelta({MenuButtonSize, MenuButtonSize});
+    rect.SetAnchoredPosition({24.0f, 0.0f});
+    auto* button = background.Object().AddComponent<engine::Button>();
+    button->SetTargetGraphic(&background);
+    for (int i = 0; i < 3; ++i) {
+        Image& bar = ui.Panel(background.Object(), "Bar", ui.Theme().onPrimary, 4.0f);
+        bar.SetRaycastTarget(false);
+        bar.Transform().SetSizeDelta({56.0f, 8.0f});
+        bar.Transform().SetAnchoredPosition({0.0f, 18.0f * static_cast<float>(1 - i)});
+    }
+    return *button;
+}
+
+engine::Button& AddHeader(engine::UiFactory& ui, GameObject& safeZone, const char* english,
+                          const char* indonesian) {
+    GameObject& header = ui.Object(safeZone, "Header");
+    engine::RectTransform& rect = header.Transform();
+    rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({0.0f, HeaderHeight});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    engine::Button& menu = AddMenuButton(ui, header);
+
+    const float titleLeft = 24.0f + MenuButtonSize + 24.0f;
+    engine::Text& title = LocalizedLabel(ui, header, "Title", english, indonesian,
+                                         ui.Theme().titleSize, ui.Theme().onPrimary,
+                                         engine::TextAnchor::MiddleLeft, engine::FontWeight::Bold);
+    engine::RectTransform& titleRect = title.Transform();
+    titleRect.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    titleRect.SetPivot({0.0f, 0.5f});
+    titleRect.SetSizeDelta({-(titleLeft + Margin), 80.0f});
+    titleRect.SetAnchoredPosition({titleLeft, 0.0f});
+    return menu;
+}
+
+// A slim bar along the right edge that shows where the page is.
+engine::Scrollbar& AddScrollbar(engine::UiFactory& ui, GameObject& blocks) {
+    GameObject& track = ui.Object(blocks, "Scrollbar");
+    engine::RectTransform& rect = track.Transform();
+    rect.SetAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetPivot({1.0f, 0.5f});
+    rect.SetSizeDelta({8.0f, -2.0f * BlockSpacing});
+    rect.SetAnchoredPosition({-10.0f, 0.0f});
+    Image& handle = ui.Panel(track, "Handle", ui.Theme().text.WithAlpha(0.22f), 4.0f);
+    handle.SetRaycastTarget(false);
+    engine::Stretch(handle.Transform());
+    auto* scrollbar = track.AddComponent<engine::Scrollbar>();
+    scrollbar->SetDirection(engine::Scrollbar::Direction::BottomToTop);
+    scrollbar->SetHandleRect(&handle.Transform());
+    scrollbar->SetValue(1.0f);
+    return *scrollbar;
+}
+
+engine::ScrollRect& AddBlocks(engine::UiFactory& ui, GameObject& safeZone, float bottom) {
+    GameObject& blocks = ui.Object(safeZone, "Blocks");
+    engine::Stretch(blocks.Transform(), 0.0f, bottom, 0.0f, HeaderHeight);
+    // Catches drags that start between blocks.
+    blocks.AddComponent<Image>()->SetColor(Color::Clear());
+    blocks.AddComponent<engine::RectMask2D>();
+
+    GameObject& contentObject = ui.Object(blocks, "Content");
+    engine::RectTransform& content = contentObject.Transform();
+    content.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    content.SetPivot({0.5f, 1.0f});
+    content.SetSizeDelta({0.0f, 0.0f});
+    content.SetAnchoredPosition({0.0f, 0.0f});
+    auto* column = contentObject.AddComponent<engine::VerticalLayoutGroup>();
+    column->SetPadding({Margin, Margin, BlockSpacing, 2.0f * BlockSpacing});
+    column->SetSpacing(BlockSpacing);
+    column->SetChildForceExpandHeight(false);
+    contentObject.AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+
+    auto* scroll = blocks.AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetContent(&content);
+    scroll->SetVerticalScrollbar(&AddScrollbar(ui, blocks));
+    return *scroll;
+}
+
+// The white bar at the foot of the short page with the button to the long instruction.
+engine::Button& AddLongInstructionBar(engine::UiFactory& ui, GameObject& safeZone) {
+    Image& bar = ui.Panel(safeZone, "BottomBar", ui.Theme().surface);
+    engine::RectTransform& rect = bar.Transform();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect.SetPivot({0.5f, 0.0f});
+    rect.SetSizeDelta({0.0f, BottomBarHeight});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    Image& rule = ui.Panel(bar.Object(), "Rule", ui.Theme().track);
+    rule.SetRaycastTarget(false);
+    rule.Transform().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rule.Transform().SetPivot({0.5f, 1.0f});
+    rule.Transform().SetSizeDelta({0.0f, 2.0f});
+
+    engine::Button& button = ui.FilledButton(bar.Object(), "LongInstructionButton", "");
+    engine::Stretch(button.Transform(), Margin, 32.0f, Margin, 32.0f);
+    engine::Text& caption = *button.Object().Find("Caption")->GetComponent<engine::Text>();
+    caption.SetText("Step-by-step guide");
+    caption.Object().AddComponent<TextLocalization>()->OnAwakeLocalizedTexts = {
+        {engine::SystemLanguage::English, "Step-by-step guide"},
+        {engine::SystemLanguage::Indonesian, "Panduan langkah demi langkah"},
+    };
+    return button;
+}
+
+template <class View>
+GameObject& Build(engine::Scene& scene, const char* name, const PageBlocks& blocks,
+                  const char* english, const char* indonesian) {
+    engine::UiFactory ui(scene);
+    GameObject& root = ViewRoot(scene, name, PageKind::FullScreen);
+    auto* view = root.AddComponent<View>();
+    view->mcaddonContentTemplateElements = blocks.addon;
+    view->mcworldContentTemplateElements = blocks.world;
+    view->mcskinsContentTemplateElements = blocks.skins;
+
+    Image& background = ui.Panel(root, "Background", ui.Theme().background);
+    engine::Stretch(background.Transform());
+    AddHeaderFill(ui, root);
+
+    GameObject& safeZone = ui.Object(root, "SafeZone");
+    engine::Stretch(safeZone.Transform());
+    safeZone.AddComponent<SaveZoneFitter>();
+    constexpr bool HasBottomBar = std::is_same_v<View, ShortInstructionPageElementsContainer>;
+    view->textScrollRect = &AddBlocks(ui, safeZone, HasBottomBar ? BottomBarHeight : 0.0f);
+    if constexpr (HasBottomBar) {
+        view->onLongInstructionButton = &AddLongInstructionBar(ui, safeZone);
+    }
+    view->backButton = &AddHeader(ui, safeZone, english, indonesian);
+    return root;
+}
+
+}  // namespace
+
+engine::ObjectTemplate ShortInstructionPageViewTemplate(const InstructionContentFile& content) {
+    // Made once, so every view built from this template shares the blocks' pictures.
+    PageBlocks blocks = BlocksFor(content, Page::Short);
+    return [blocks = std::move(blocks)](engine::Scene& scene, GameObject*) -> GameObject& {
+        return Build<ShortInstructionPageElementsContainer>(scene, "ShortInstructionPage", blocks,
+                                                            "How to install", "Cara memasang");
+    };
+}
+
+engine::ObjectTemplate LongInstructionPageViewTemplate(const InstructionContentFile& content) {
+    PageBlocks blocks = BlocksFor(content, Page::Long);
+    return [blocks = std::move(blocks)](engine::Scene& scene, GameObject*) -> GameObject& {
+        return Build<LongInstructionPageElementsContainer>(scene, "LongInstructionPage", blocks,
+                                                           "Step by step", "Panduan lengkap");
+    };
+}
+
+}  // namespace catalogue
