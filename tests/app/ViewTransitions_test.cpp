@@ -21,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Paths.h"
 #include "pages/InstructionContentFile.h"
+#include "pages/views/AddonPageView.h"
 #include "pages/views/AddonsListPageView.h"
 #include "pages/views/InstructionPageView.h"
 #include "pages/views/OpenModPageView.h"
@@ -120,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const InstructionContentFile& content) {
                      return LongInstructionPageViewTemplate(content);
                  }},
+        ViewCase{"AddonPage",
+                 [](const InstructionContentFile&) { return AddonPageViewTemplate(); }},
         ViewCase{"OpenModPage",
                  [](const InstructionContentFile&) { return OpenModPageViewTemplate(); }},
         ViewCase{"SettingsPage",
