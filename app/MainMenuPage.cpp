@@ -97,6 +97,11 @@ void MainMenuPage::ChangeInstructionDropdownIndexToNone() {
     _elementsContainer.InstructionDropdown().SetValue(-1);
 }
 
+void MainMenuPage::OnPageStackExit() {
+    _elementsContainer.InstructionDropdown().Hide();
+    UIOverlayPage::OnPageStackExit();
+}
+
 void MainMenuPage::Dispose() {
     UIOverlayPage::Dispose();
     _elementsContainer.SetFree();

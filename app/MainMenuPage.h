@@ -35,6 +35,9 @@ public:
     // without one has an empty text).
     void ChangeOptionsInInstructionDropdown(engine::SystemLanguage language);
     void ChangeInstructionDropdownIndexToNone();
+    // Also closes the chooser's open list, which sits on a canvas of its own and would otherwise
+    // take taps while the menu fades out.
+    void OnPageStackExit() override;
     void Dispose() override;
 
     MainMenuPageElementsContainer& ElementsContainer() const { return _elementsContainer; }

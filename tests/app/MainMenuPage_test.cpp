@@ -134,6 +134,17 @@ TEST_F(MainMenuPageTest, OpensWithNoGuideChosenAndOpensNothing) {
     EXPECT_EQ(stack.Top(), menu);
 }
 
+TEST_F(MainMenuPageTest, ClosingTheMenuClosesTheGuidesListWithIt) {
+    OpenMenuOverList();
+    TapOn(Chooser().Object());
+    ASSERT_TRUE(Chooser().IsExpanded());
+    menu->OnEscape();
+    EXPECT_FALSE(Chooser().IsExpanded()) << "no guide can be chosen from a leaving menu";
+    EXPECT_EQ(stack.Top(), list);
+    Settle();
+    EXPECT_EQ(stack.Top(), list);
+}
+
 TEST_F(MainMenuPageTest, LanguageChangeRebuildsTheGuidesAndAMissingTextStaysEmpty) {
     OpenMenuOverList();
     View().skinsButtonText = {{SystemLanguage::English, "Skins only in English"}};
