@@ -112,17 +112,18 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const WindowOptions& options)
             SDL_FreeSurface(icon);
         }
     }
-    SDL_Renderer* renderer = CreateWindowRenderer(window);
-    if (!renderer) {
+    SDL_Renderer* presenter = CreateWindowRenderer(window);
+    if (!presenter) {
         const std::string error = SDL_GetError();
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot create a renderer for the window: " + error);
     }
-    std::unique_ptr<Renderer> result(new Renderer(options.designSize, window, nullptr, renderer));
+    std::unique_ptr<Renderer> result(new Renderer(options.designSize, window, presenter));
     result->_ownsVideo = true;
+    result->FitOutput();
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+    if (SDL_GetRendererInfo(presenter, &info) == 0) {
         result->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
     return result;
@@ -135,50 +136,64 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(Vector2 designSize, float re
     }
     const int width = std::max(1, static_cast<int>(std::lround(designSize.x * renderScale)));
     const int height = std::max(1, static_cast<int>(std::lround(designSize.y * renderScale)));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, PixelFormat);
-    if (!surface) {
-        FailSdl("cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
-                " offscreen surface");
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        const std::string error = SDL_GetError();
-        SDL_FreeSurface(surface);
-        throw std::runtime_error("cannot create the offscreen renderer: " + error);
-    }
-    return std::unique_ptr<Renderer>(new Renderer(designSize, nullptr, surface, renderer));
+    std::unique_ptr<Renderer> result(new Renderer(designSize, nullptr, nullptr));
+    result->MakePicture(width, height);
+    return result;
 }
 
-Renderer::Renderer(Vector2 designSize, SDL_Window* window, SDL_Surface* surface,
-                   SDL_Renderer* renderer)
-    : _designSize(designSize),
-      _window(window),
-      _surface(surface),
-      _renderer(renderer),
-      _textures(std::make_unique<TextureCache>(renderer, PixelFormat)),
-      _textRuns(std::make_unique<TextRunCache>(renderer, TextRunBudgetBytes)),
-      _pictures(std::make_unique<ScaledImageCache>(renderer, PixelFormat, PictureBudgetBytes)),
-      _resources(Resources()) {
-    FitOutput();
-}
+Renderer::Renderer(Vector2 designSize, SDL_Window* window, SDL_Renderer* presenter)
+    : _designSize(designSize), _window(window), _presenter(presenter), _resources(Resources()) {}
 
 Renderer::~Renderer() {
-    // GPU copies belong to the SDL renderer and go first.
-    _pictures.reset();
-    _textRuns.reset();
-    _textures.reset();
-    if (_target) {
-        SDL_DestroyTexture(_target);
+    DropPicture();
+    if (_screen) {
+        SDL_DestroyTexture(_screen);
     }
-    SDL_DestroyRenderer(_renderer);
-    if (_surface) {
-        SDL_FreeSurface(_surface);
+    if (_presenter) {
+        SDL_DestroyRenderer(_presenter);
     }
     if (_window) {
         SDL_DestroyWindow(_window);
     }
     if (_ownsVideo) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+// The persistent picture: a surface, its software renderer and the caches of that renderer.
+void Renderer::MakePicture(int width, int height) {
+    DropPicture();
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, PixelFormat);
+    if (!_surface) {
+        FailSdl("cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
+                " surface to draw in");
+    }
+    _renderer = SDL_CreateSoftwareRenderer(_surface);
+    if (!_renderer) {
+        const std::string error = SDL_GetError();
+        DropPicture();
+        throw std::runtime_error("cannot create the software renderer: " + error);
+    }
+    _textures = std::make_unique<TextureCache>(_renderer, PixelFormat);
+    _textRuns = std::make_unique<TextRunCache>(_renderer, TextRunBudgetBytes);
+    _pictures = std::make_unique<ScaledImageCache>(_renderer, PixelFormat, PictureBudgetBytes);
+    _targetSize = {static_cast<float>(width), static_cast<float>(height)};
+    _output = ViewportMapping::Fit(_designSize, _targetSize);
+    _redrawAll = true;
+}
+
+void Renderer::DropPicture() {
+    // The caches' textures belong to the software renderer and go first.
+    _pictures.reset();
+    _textRuns.reset();
+    _textures.reset();
+    if (_renderer) {
+        SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+    }
+    if (_surface) {
+        SDL_FreeSurface(_surface);
+        _surface = nullptr;
     }
 }
 
@@ -210,43 +225,29 @@ Vector2 Renderer::OutputSize() const {
     return _targetSize;
 }
 
-// Follows the window's drawable size; the persistent target is made again when it changes.
+// Follows the window's drawable size: the picture and the texture showing it are made again.
 void Renderer::FitOutput() {
-    int width = 0;
-    int height = 0;
-    if (_window) {
-        SDL_GetWindowSizeInPixels(_window, &width, &height);
-    } else {
-        width = _surface->w;
-        height = _surface->h;
-    }
-    const Vector2 size{static_cast<float>(std::max(1, width)),
-                       static_cast<float>(std::max(1, height))};
-    if (size == _targetSize) {
-        return;
-    }
-    _targetSize = size;
-    _output = ViewportMapping::Fit(_designSize, _targetSize);
-    _redrawAll = true;
     if (!_window) {
         return;
     }
-    if (_target) {
-        SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_DestroyTexture(_target);
-    }
-    _target = SDL_CreateTexture(_renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET,
-                                static_cast<int>(size.x), static_cast<int>(size.y));
-    if (!_target || SDL_SetRenderTarget(_renderer, _target) != 0) {
-        // Without a persistent target every frame is drawn whole into the back buffer.
-        Log::Warning(std::string("drawing every frame whole: no render target: ") + SDL_GetError());
-        if (_target) {
-            SDL_DestroyTexture(_target);
-            _target = nullptr;
-        }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(_window, &width, &height);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (_surface && width == _surface->w && height == _surface->h) {
         return;
     }
-    SDL_SetTextureBlendMode(_target, SDL_BLENDMODE_NONE);
+    MakePicture(width, height);
+    if (_screen) {
+        SDL_DestroyTexture(_screen);
+    }
+    _screen =
+        SDL_CreateTexture(_presenter, PixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!_screen) {
+        FailSdl("cannot create the window's picture");
+    }
+    SDL_SetTextureBlendMode(_screen, SDL_BLENDMODE_NONE);
 }
 
 PixelRect Renderer::DesignArea() const {
@@ -310,7 +311,7 @@ void Renderer::Render(const DrawList& list) {
     _primitives.Build(list, _output, DesignArea(), _resources);
     const std::vector<PrimitiveSignature>& now = _primitives.Signatures();
     _dirty.Reset(static_cast<int>(_targetSize.x), static_cast<int>(_targetSize.y));
-    const bool whole = _redrawAll || (_window && !_target);
+    const bool whole = _redrawAll;
     if (whole) {
         _dirty.AddAll();
     } else {
@@ -334,7 +335,9 @@ void Renderer::Render(const DrawList& list) {
             SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
             SDL_RenderClear(_renderer);
         }
-        DrawRegion(list, _dirty.Rects());
+        const std::vector<PixelRect> rects = _dirty.Rects();
+        DrawRegion(list, rects);
+        _uploads.insert(_uploads.end(), rects.begin(), rects.end());
         if (!changed.empty()) {
             OutlineAreas(changed);
             _outlined = std::move(changed);
@@ -524,15 +527,27 @@ bool Renderer::Present() {
         return false;
     }
     _presentPending = false;
-    if (!_target) {
+    if (!_presenter) {
         SDL_RenderPresent(_renderer);
         return true;
     }
-    // The back buffer keeps nothing across presents: the whole persistent picture goes up.
-    SDL_SetRenderTarget(_renderer, nullptr);
-    SDL_RenderCopy(_renderer, _target, nullptr, nullptr);
-    SDL_RenderPresent(_renderer);
-    SDL_SetRenderTarget(_renderer, _target);
+    // Only the areas drawn since the last present travel to the window's texture; the back
+    // buffer keeps nothing across presents, so the whole texture goes up.
+    SDL_RenderFlush(_renderer);
+    for (const PixelRect& area : _uploads) {
+        const PixelRect inside = PixelRect::Intersection(area, {0, 0, _surface->w, _surface->h});
+        if (inside.IsEmpty()) {
+            continue;
+        }
+        const SDL_Rect rect = ToSdl(inside);
+        const auto* pixels = static_cast<const Uint8*>(_surface->pixels) +
+                             static_cast<std::size_t>(inside.y) * _surface->pitch +
+                             static_cast<std::size_t>(inside.x) * 4;
+        SDL_UpdateTexture(_screen, &rect, pixels, _surface->pitch);
+    }
+    _uploads.clear();
+    SDL_RenderCopy(_presenter, _screen, nullptr, nullptr);
+    SDL_RenderPresent(_presenter);
     return true;
 }
 

@@ -3,13 +3,15 @@
 // letterboxed) or headless into an offscreen surface of design size x render scale. UI space is
 // y-up; the flip to SDL's y-down happens here only.
 //
-// Drawing is retained: the picture of the last frame stays in a persistent target (the offscreen
-// surface, or a texture the window shows), each frame's list is compared with the last one's, and
-// only the areas where they differ are cleared and drawn again, clipped to those areas. A frame
-// that changes nothing draws and presents nothing. Axis-aligned rectangles are filled or copied
-// (pictures prepared once at the size they are shown), only the rest goes through SDL's triangle
-// rasteriser. Construction throws std::runtime_error when SDL cannot provide a window, renderer or
-// surface. Main thread only.
+// Drawing is retained: the picture of the last frame stays in a surface drawn by SDL's software
+// renderer, each frame's list is compared with the last one's, and only the areas where they
+// differ are cleared and drawn again, clipped to those areas. A frame that changes nothing draws
+// and presents nothing. The window shows the surface through a texture of its own renderer, to
+// which presenting sends only the areas drawn since; headless, the surface is the output, so
+// window and headless frames are drawn by the same code to the same pixels. Axis-aligned rectangles
+// are filled or copied (pictures prepared once at the size they are shown), only the rest goes
+// through SDL's triangle rasteriser. Construction throws std::runtime_error when SDL cannot provide
+// a window, renderer or surface. Main thread only.
 
 #include <filesystem>
 #include <memory>
@@ -101,8 +103,10 @@ private:
     // The pixel format of every texture and of the persistent target.
     static constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
-    Renderer(Vector2 designSize, SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+    Renderer(Vector2 designSize, SDL_Window* window, SDL_Renderer* presenter);
 
+    void MakePicture(int width, int height);
+    void DropPicture();
     void FitOutput();
     PixelRect DesignArea() const;
     FramePrimitives::Resources Resources();
@@ -122,10 +126,13 @@ private:
 
     Vector2 _designSize;
     SDL_Window* _window = nullptr;
+    // The window's own renderer and the texture in it that shows the picture; null headless.
+    SDL_Renderer* _presenter = nullptr;
+    SDL_Texture* _screen = nullptr;
+    // The persistent picture and the software renderer drawing it.
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _renderer = nullptr;
-    // The window's persistent picture; null headless, where the surface keeps it.
-    SDL_Texture* _target = nullptr;
+    std::vector<PixelRect> _uploads;  // drawn since the last present
     bool _ownsVideo = false;
     bool _vsync = false;
     Vector2 _targetSize;

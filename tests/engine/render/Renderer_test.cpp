@@ -187,5 +187,46 @@ TEST(RendererWindow, LetterboxesAndMapsWindowPoints) {
     EXPECT_EQ(PixelAt(frame, 350, 200), (Rgba{0, 0, 0, 255}));
 }
 
+// What the window shows after partial redraws is the picture the renderer holds, pixel for pixel:
+// presenting sends only the changed areas, and nothing may go missing on the way.
+TEST(RendererWindow, ShowsThePictureAfterPartialRedraws) {
+    const ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
+    const ScopedEnvironment renderDriver("SDL_RENDER_DRIVER", "software");
+    const ScopedEnvironment windowSurface("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    std::unique_ptr<Renderer> renderer;
+    try {
+        renderer = Renderer::CreateWindowed({"test", {200, 400}, {200, 400}, nullptr});
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << error.what();
+    }
+    const auto draw = [&](float x, Color color) {
+        DrawList list;
+        list.AddRect({0, 0, 200, 50}, Color(0, 0, 1));
+        list.AddRect({x, 150, 40, 40}, color);
+        renderer->BeginFrame(Color::White());
+        renderer->Render(list);
+        return renderer->Present();
+    };
+    EXPECT_TRUE(draw(10, Color(1, 0, 0)));
+    EXPECT_TRUE(draw(120, Color(0, 0.5f, 0)));
+    EXPECT_FALSE(draw(120, Color(0, 0.5f, 0))) << "an unchanged frame presents nothing";
+    SDL_Surface* shown = SDL_GetWindowSurface(renderer->Window());
+    ASSERT_NE(shown, nullptr);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(shown->w) * shown->h * 4);
+    ASSERT_EQ(SDL_ConvertPixels(shown->w, shown->h, shown->format->format, shown->pixels,
+                                shown->pitch, SDL_PIXELFORMAT_RGBA32, pixels.data(), shown->w * 4),
+              0);
+    const Texture held = renderer->ReadPixels();
+    ASSERT_EQ(held.Width(), shown->w);
+    ASSERT_EQ(held.Height(), shown->h);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        ASSERT_EQ(pixels[i], held.Pixels()[i]) << "pixel " << i / 4;
+        ASSERT_EQ(pixels[i + 1], held.Pixels()[i + 1]) << "pixel " << i / 4;
+        ASSERT_EQ(pixels[i + 2], held.Pixels()[i + 2]) << "pixel " << i / 4;
+    }
+    EXPECT_EQ(PixelAt(held, 20, 220), kWhite) << "the square's first place was cleared";
+    EXPECT_EQ(PixelAt(held, 130, 220), (Rgba{0, 128, 0, 255}));
+}
+
 }  // namespace
 }  // namespace engine
