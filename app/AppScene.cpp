@@ -39,6 +39,7 @@
 #include "data/AddonPageDataStorage.h"
 #include "data/BucketData.h"
 #include "data/CatalogueFile.h"
+#include "data/ListShuffle.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/FileOpener.h"
@@ -204,6 +205,8 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     if (options.catalogueSeed) {
         AddonPageDataStorage::Instance().SetSeedSource(
             [seed = *options.catalogueSeed] { return seed; });
+        // The remote list is shuffled as it is read: the same seed gives the same order.
+        ListShuffle::SetFixedSeed(*options.catalogueSeed);
     }
     InAppReview::SetAppBundleUrl(StoreSettings::Load(engine::Paths::PackagedAssetsPath() /
                                                      "settings" / StoreSettings::FileName)

@@ -41,5 +41,18 @@ TEST(ListShuffleTest, EveryOrderOccurs) {
     EXPECT_EQ(orders.size(), 6u);
 }
 
+TEST(ListShuffleTest, AFixedSeedGivesTheSameOrderEveryTime) {
+    std::vector<int> list(20);
+    std::iota(list.begin(), list.end(), 0);
+    ListShuffle::SetFixedSeed(8);
+    std::vector<int> first = list;
+    std::vector<int> second = list;
+    ListShuffle::Shuffle(first);
+    ListShuffle::Shuffle(second);
+    ListShuffle::SetFixedSeed(std::nullopt);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, list);
+}
+
 }  // namespace
 }  // namespace catalogue
