@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class Key { Back, Enter, Space, Left, Right, Up, Down, Screenshot };
+enum class Key { Back, Enter, Space, Left, Right, Up, Down, R, Screenshot };
 
 class Input {
 public:

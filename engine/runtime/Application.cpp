@@ -53,6 +53,35 @@ std::optional<SystemLanguage> LanguageFromOption(const std::string& text) {
     }
     return language;
 }
+// The keys the engine knows; letters stand in for the arrows (WASD) as games expect.
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_LEFT:
+        case SDLK_a:
+            return Key::Left;
+        case SDLK_RIGHT:
+        case SDLK_d:
+            return Key::Right;
+        case SDLK_UP:
+        case SDLK_w:
+            return Key::Up;
+        case SDLK_DOWN:
+        case SDLK_s:
+            return Key::Down;
+        case SDLK_r:
+            return Key::R;
+        default:
+            return std::nullopt;
+    }
+}
 }  // namespace
 
 Application::Application(ApplicationOptions options) : _options(std::move(options)) {}
@@ -284,8 +313,8 @@ bool Application::PollWindowEvents() {
             case SDL_KEYUP: {
                 const SDL_Keycode code = event.key.keysym.sym;
                 const bool down = event.type == SDL_KEYDOWN;
-                if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
-                    down ? Input::PressKey(Key::Back) : Input::ReleaseKey(Key::Back);
+                if (const std::optional<Key> key = KeyOf(code)) {
+                    down ? Input::PressKey(*key) : Input::ReleaseKey(*key);
                 } else if (code == SDLK_F12 && down && !event.key.repeat) {
                     RequestScreenshot(NextWindowScreenshot());
                 } else if (code == SDLK_F9 && down && !event.key.repeat) {

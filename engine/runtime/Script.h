@@ -81,8 +81,13 @@ struct ScreenshotStep {
     bool operator==(const ScreenshotStep&) const = default;
 };
 
+// Tap presses and releases over two frames; Hold presses until a Release (both take no frame),
+// so a held key can overlap waits and other keys.
+enum class KeyAction { Tap, Hold, Release };
+
 struct KeyStep {
     std::string name;
+    KeyAction action = KeyAction::Tap;
     bool operator==(const KeyStep&) const = default;
 };
 

@@ -98,16 +98,19 @@ public:
             ExpectArguments(1, 1, "FILE");
             return ScreenshotStep{std::filesystem::path(_words[1])};
         }
-        if (name == "key") {
+        if (name == "key" || name == "hold" || name == "release") {
             ExpectArguments(1, 1, "NAME");
-            return KeyStep{_words[1]};
+            const KeyAction action = name == "key"    ? KeyAction::Tap
+                                     : name == "hold" ? KeyAction::Hold
+                                                      : KeyAction::Release;
+            return KeyStep{_words[1], action};
         }
         if (name == "quit") {
             ExpectArguments(0, 0, "");
             return QuitStep{};
         }
         Fail("unknown step " + Quoted(name) +
-             " (steps are wait, tap, drag, expect, back, key, screenshot, quit)");
+             " (steps are wait, tap, drag, expect, back, key, hold, release, screenshot, quit)");
     }
 
 private:

@@ -4,7 +4,7 @@
 // holding spaces is written in double quotes ("Try again"; \" and \\ inside stand for " and \).
 //
 //   wait frames N | wait seconds S | wait visible PATH [S]
-//   tap X Y | tap PATH | drag X1 Y1 X2 Y2 [SECONDS] | back | key NAME
+//   tap X Y | tap PATH | drag X1 Y1 X2 Y2 [SECONDS] | back | key NAME | hold NAME | release NAME
 //   expect visible PATH | expect hidden PATH | expect text PATH TEXT | expect QUERY VALUE
 //   screenshot FILE | quit
 //

@@ -30,6 +30,8 @@ std::optional<Key> KeyNamed(const std::string& name) {
         return Key::Up;
     if (name == "down")
         return Key::Down;
+    if (name == "r")
+        return Key::R;
     return std::nullopt;
 }
 
@@ -253,7 +255,12 @@ void ScriptPlayer::BeginFrame(float unscaledDeltaSeconds) {
                 },
                 [&](const KeyStep& step) {
                     const Key key = *KeyNamed(step.name);
-                    if (_framesInStep == 0) {
+                    if (step.action != KeyAction::Tap) {
+                        step.action == KeyAction::Hold ? Input::PressKey(key)
+                                                       : Input::ReleaseKey(key);
+                        consumesFrame = false;
+                        NextStep();
+                    } else if (_framesInStep == 0) {
                         Input::PressKey(key);
                     } else {
                         Input::ReleaseKey(key);

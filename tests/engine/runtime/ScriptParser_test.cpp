@@ -63,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {ExpectQueryStep{"page", "AddonsListPage"}}},
         GoodCase{"Back", "back", {BackStep{}}},
         GoodCase{"Screenshot", "screenshot out/list.png", {ScreenshotStep{"out/list.png"}}},
-        GoodCase{"Key", "key escape", {KeyStep{"escape"}}}, GoodCase{"Quit", "quit", {QuitStep{}}},
+        GoodCase{"Key", "key escape", {KeyStep{"escape"}}},
+        GoodCase{"HoldAndRelease",
+                 "hold right\nrelease right",
+                 {KeyStep{"right", KeyAction::Hold}, KeyStep{"right", KeyAction::Release}}},
+        GoodCase{"Quit", "quit", {QuitStep{}}},
         GoodCase{"TabsAndCarriageReturn", "\t tap   1\t2  \r", {TapStep{{1, 2}}}},
         GoodCase{"TrailingComment", "tap 1 2 # the first card", {TapStep{{1, 2}}}},
         GoodCase{"OnlyCommentsAndBlanks", "# only a comment\n\n   \n", {}},
@@ -100,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"UnknownStep", "tapp 1 2",
                 "run.script:1: unknown step 'tapp' (steps are wait, tap, drag, expect, back, key, "
-                "screenshot, quit)"},
+                "hold, release, screenshot, quit)"},
         BadCase{"StepNamesAreCaseSensitive", "quit\n\nTap 1 2",
                 "run.script:3: unknown step 'Tap' (steps are wait, tap, drag, expect, back, key, "
-                "screenshot, quit)"},
+                "hold, release, screenshot, quit)"},
         BadCase{"TapWithoutArguments", "tap",
                 "run.script:1: 'tap' takes 1 or 2 arguments (X Y or PATH), got 0"},
         BadCase{"TapWithThreeArguments", "tap 1 2 3",

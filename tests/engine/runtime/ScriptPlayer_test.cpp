@@ -86,6 +86,22 @@ TEST(ScriptPlayerTest, WaitsScreenshotsAndQuitRunInOrder) {
     EXPECT_TRUE(player.QuitRequested());
 }
 
+TEST(ScriptPlayerTest, AHeldKeyStaysDownAcrossWaitsAndOtherKeysUntilReleased) {
+    Recorder recorder;
+    ScriptPlayer player = recorder.Play("hold right\nwait frames 2\nkey space\nrelease right\n");
+    RunFrame(player);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Right)) << "down in the frame it is pressed";
+    RunFrame(player);
+    EXPECT_TRUE(Input::GetKey(Key::Right));
+    EXPECT_FALSE(Input::GetKeyDown(Key::Right));
+    RunFrame(player);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+    EXPECT_TRUE(Input::GetKey(Key::Right));
+    RunFrame(player);
+    EXPECT_FALSE(Input::GetKey(Key::Right));
+    EXPECT_TRUE(player.IsFinished());
+}
+
 TEST(ScriptPlayerTest, UnknownKeyNameIsRefusedWithItsLine) {
     Recorder recorder;
     try {
