@@ -99,8 +99,8 @@ void PhysicsWorld2D::SetFixedStep(float seconds) {
 
 void PhysicsWorld2D::SetLayerCollision(int layerA, int layerB, bool collide) {
     if (!IsLayer(layerA) || !IsLayer(layerB)) {
-        Log::Warning("PhysicsWorld2D: layers are 0.." + std::to_string(LayerCount - 1) +
-                     ", not " + std::to_string(layerA) + " and " + std::to_string(layerB));
+        Log::Warning("PhysicsWorld2D: layers are 0.." + std::to_string(LayerCount - 1) + ", not " +
+                     std::to_string(layerA) + " and " + std::to_string(layerB));
         return;
     }
     if (collide) {
@@ -260,12 +260,10 @@ void PhysicsWorld2D::FindContacts() {
             const Placed& lower = a.id < b.id ? a : b;
             const Placed& higher = a.id < b.id ? b : a;
             const Separation separation = ShapeGeometry::Between(lower.shape, higher.shape);
-            const ContactKind kind = shapeA.IsTrigger() || shapeB.IsTrigger()
-                                         ? ContactKind::Trigger
-                                         : ContactKind::Solid;
-            const bool touching = kind == ContactKind::Trigger
-                                      ? separation.distance < 0.0f
-                                      : separation.distance <= ContactSkin;
+            const ContactKind kind = shapeA.IsTrigger() || shapeB.IsTrigger() ? ContactKind::Trigger
+                                                                              : ContactKind::Solid;
+            const bool touching = kind == ContactKind::Trigger ? separation.distance < 0.0f
+                                                               : separation.distance <= ContactSkin;
             if (touching) {
                 _found.push_back({KeyOf(a.id, b.id), lower.component, higher.component, kind,
                                   separation.normal});
@@ -387,9 +385,8 @@ bool PhysicsWorld2D::IsUsable(const Shape2D& shape) const {
     return !shape.IsDestroyed() && shape.IsActiveAndEnabled();
 }
 
-std::vector<Shape2D*> PhysicsWorld2D::Overlapping(const WorldShape& query,
-                                                  std::uint32_t layerMask, QueryTriggers triggers,
-                                                  bool firstOnly) const {
+std::vector<Shape2D*> PhysicsWorld2D::Overlapping(const WorldShape& query, std::uint32_t layerMask,
+                                                  QueryTriggers triggers, bool firstOnly) const {
     std::vector<Shape2D*> found;
     const Rect bounds = query.Bounds();
     for (const auto& [id, shape] : _shapes) {

@@ -12,7 +12,7 @@ struct WorldShape {
 
     Kind kind = Kind::Box;
     Vector2 center;
-    Vector2 halfSize;    // Box
+    Vector2 halfSize;     // Box
     float radius = 0.0f;  // Circle
 
     static WorldShape Box(Vector2 center, Vector2 size) {

@@ -116,16 +116,35 @@ void PrintTo(const CollisionCase& c, std::ostream* out) {
 
 // The ground's top is at y = 0; a wall 1 wide and 10 high stands with its left face at x = 3.
 const CollisionCase CollisionCases[] = {
-    {"RunsIntoTheWallAndStopsThere", Shape::Box, {0.0f, 0.5f}, {5.0f, 0.0f}, 1.0f,
-     {2.5f, 0.5f}, true},
-    {"SlidesAcrossTheSeamOfTwoFloorBoxes", Shape::Box, {-13.0f, 0.5f}, {4.0f, 0.0f}, 1.0f,
-     {-9.0f, 0.5f}, false},
-    {"CircleRollsIntoTheWall", Shape::Circle, {0.0f, 0.5f}, {5.0f, 0.0f}, 1.0f, {2.5f, 0.5f},
+    {"RunsIntoTheWallAndStopsThere",
+     Shape::Box,
+     {0.0f, 0.5f},
+     {5.0f, 0.0f},
+     1.0f,
+     {2.5f, 0.5f},
      true},
-    {"FallsBesideTheWallWithoutCatching", Shape::Box, {2.4f, 4.0f}, {0.0f, 0.0f}, 1.0f,
-     {2.4f, 0.5f}, false},
-    {"WithoutGravityFliesStraight", Shape::Box, {-5.0f, 3.0f}, {1.0f, 0.0f}, 0.0f,
-     {-4.0f, 3.0f}, false},
+    {"SlidesAcrossTheSeamOfTwoFloorBoxes",
+     Shape::Box,
+     {-13.0f, 0.5f},
+     {4.0f, 0.0f},
+     1.0f,
+     {-9.0f, 0.5f},
+     false},
+    {"CircleRollsIntoTheWall", Shape::Circle, {0.0f, 0.5f}, {5.0f, 0.0f}, 1.0f, {2.5f, 0.5f}, true},
+    {"FallsBesideTheWallWithoutCatching",
+     Shape::Box,
+     {2.4f, 4.0f},
+     {0.0f, 0.0f},
+     1.0f,
+     {2.4f, 0.5f},
+     false},
+    {"WithoutGravityFliesStraight",
+     Shape::Box,
+     {-5.0f, 3.0f},
+     {1.0f, 0.0f},
+     0.0f,
+     {-4.0f, 3.0f},
+     false},
 };
 
 class CollisionTest : public PhysicsWorld2DTest,
@@ -196,16 +215,19 @@ void PrintTo(const TriggerCase& c, std::ostream* out) {
 
 // A 1 x 1 body flies along y = 2 from x = -5 to x = 5 in one second.
 const TriggerCase TriggerCases[] = {
-    {"BoxOnThePathIsEnteredThenLeft", Shape::Box, {0.0f, 2.0f},
+    {"BoxOnThePathIsEnteredThenLeft",
+     Shape::Box,
+     {0.0f, 2.0f},
      {"trigger-enter:trigger", "trigger-exit:trigger"}},
-    {"CircleOnThePathIsEnteredThenLeft", Shape::Circle, {0.0f, 2.4f},
+    {"CircleOnThePathIsEnteredThenLeft",
+     Shape::Circle,
+     {0.0f, 2.4f},
      {"trigger-enter:trigger", "trigger-exit:trigger"}},
     {"BoxWhoseEdgeOnlyTouchesThePathIsNotEntered", Shape::Box, {0.0f, 3.0f}, {}},
     {"BoxAtTheEndIsEnteredAndNotLeft", Shape::Box, {5.5f, 2.0f}, {"trigger-enter:trigger"}},
 };
 
-class TriggerTest : public PhysicsWorld2DTest, public ::testing::WithParamInterface<TriggerCase> {
-};
+class TriggerTest : public PhysicsWorld2DTest, public ::testing::WithParamInterface<TriggerCase> {};
 
 TEST_P(TriggerTest, EnterAndExitFollowTheOverlap) {
     const TriggerCase& c = GetParam();
@@ -284,16 +306,16 @@ TEST_F(PhysicsWorld2DTest, OverlapQueriesFilterByLayerAndTriggers) {
     EXPECT_EQ(world().OverlapCircle({0.0f, 0.15f}, 0.1f, groundMask), nullptr) << "just above";
     EXPECT_EQ(world().OverlapCircle({0.0f, 0.05f}, 0.1f, PhysicsWorld2D::LayerBit(1)), nullptr);
     EXPECT_EQ(world().OverlapPoint({3.0f, 1.0f}), nullptr) << "triggers are left out by default";
-    EXPECT_EQ(world().OverlapPoint({3.0f, 1.0f}, PhysicsWorld2D::AllLayers,
-                                   QueryTriggers::Include),
+    EXPECT_EQ(world().OverlapPoint({3.0f, 1.0f}, PhysicsWorld2D::AllLayers, QueryTriggers::Include),
               coin.GetComponent<Shape2D>());
     EXPECT_EQ(world().OverlapBox({3.0f, 0.0f}, {8.0f, 3.0f}, PhysicsWorld2D::AllLayers,
                                  QueryTriggers::Include),
               ground.GetComponent<Shape2D>());
-    EXPECT_EQ(world().OverlapCircleAll({3.0f, 0.5f}, 1.0f, PhysicsWorld2D::AllLayers,
-                                       QueryTriggers::Include)
-                  .size(),
-              2u);
+    EXPECT_EQ(
+        world()
+            .OverlapCircleAll({3.0f, 0.5f}, 1.0f, PhysicsWorld2D::AllLayers, QueryTriggers::Include)
+            .size(),
+        2u);
 }
 
 TEST_F(PhysicsWorld2DTest, FrameTimeIsSpentInFixedSteps) {
