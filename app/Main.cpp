@@ -11,6 +11,7 @@
 #include "engine/demo/WidgetGallery.h"
 #include "engine/platform/Paths.h"
 #include "engine/runtime/Application.h"
+#include "samples/level/SampleGame.h"
 
 namespace {
 using SceneBuilder = engine::Application::SceneBuilder;
@@ -35,6 +36,10 @@ const std::map<std::string, SceneBuilder>& Scenes() {
          }},
         {"demo", [](engine::Application& app) { engine::BuildDemoScene(app.GetScene()); }},
         {"gallery", [](engine::Application& app) { engine::BuildWidgetGallery(app.GetScene()); }},
+        {"sample",
+         [](engine::Application& app) {
+             samples::SampleGame::Build(app.GetScene(), [&app] { app.Quit(); });
+         }},
     };
     return scenes;
 }
