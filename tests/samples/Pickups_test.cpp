@@ -95,11 +95,12 @@ TEST_P(PickupTest, APlayerCollectsItOnceAndItIsUsedUp) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
     GameObject& pickup = Add("pickup", {0.0f, 0.0f}, "Untagged", true);
     c.addPickup(pickup);
+    const engine::WeakRef<GameObject> left = &pickup;
     GameObject& player = Equip(AddPlayer({0.5f, 0.0f}));
     // Both shapes of the player enter at once; it still collects once.
     player.AddComponent<engine::CircleShape2D>();
     Frames(2);
-    EXPECT_TRUE(pickup.IsDestroyed());
+    EXPECT_FALSE(left) << "used up";
     if (c.counted) {
         EXPECT_EQ(c.counted(player), c.expected);
     }
