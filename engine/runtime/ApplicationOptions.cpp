@@ -118,7 +118,7 @@ std::string ApplicationOptions::Usage(const std::string& programName,
            " [options]\n"
            "  --headless             render offscreen with a fixed 60 Hz clock, no window\n"
            "  --script FILE          play a script of input steps and expectations (wait, tap, "
-           "drag, expect, back, key, screenshot, quit)\n"
+           "drag, expect, back, key, hold, release, screenshot, quit)\n"
            "  --screenshot FILE      write a PNG of the last frame (headless)\n"
            "  --frames N             stop a headless run after N frames (default 60 without a "
            "script)\n"
