@@ -1,5 +1,6 @@
 #include "samples/level/LevelRules.h"
 
+#include "engine/core/FrameDemand.h"
 #include "engine/physics/Body2D.h"
 #include "samples/managers/GameManager1.h"
 #include "samples/managers/PauseToggle.h"
@@ -22,6 +23,11 @@ void LevelRules::Start() {
 }
 
 void LevelRules::Update() {
+    // A level goes on when nothing on screen changes (a platform coming back, a trap's timer), so
+    // a resting window must not stop it; paused or finished, it may rest.
+    if (!PauseToggle::IsPaused()) {
+        engine::FrameDemand::RequestNextFrame();
+    }
     PlayerHealth1* health = playerHealth.Get();
     if (!_over && health && health->currentHealth <= 0) {
         EndGame(*health);

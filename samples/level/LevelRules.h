@@ -1,7 +1,7 @@
 #pragma once
 // The rules around the player: once its health is gone the game is over (GameManager1) and the
 // game-over panel shows until R reloads the level; the pause banner shows while the game is
-// paused with Escape. Main thread only.
+// paused with Escape. While the level's time runs it keeps the frames coming. Main thread only.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

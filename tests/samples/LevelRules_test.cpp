@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/FrameDemand.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -44,14 +45,17 @@ TEST_F(LevelRulesTest, TheGameIsOverOnceTheHealthIsGone) {
     Frames(1);
     EXPECT_FALSE(over.ActiveSelf());
     EXPECT_FALSE(paused.ActiveSelf());
+    EXPECT_TRUE(engine::FrameDemand::Take()) << "a running level keeps a resting window going";
     health->TakeDamage(100);
     Frames(1);
     EXPECT_TRUE(manager->IsGameOver());
     EXPECT_TRUE(over.ActiveSelf());
     EXPECT_FALSE(controller->Enabled()) << "the player no longer runs";
     engine::Time::SetTimeScale(0.0f);
+    engine::FrameDemand::Take();
     Frames(1);
     EXPECT_FALSE(paused.ActiveSelf()) << "no pause banner over the game-over panel";
+    EXPECT_FALSE(engine::FrameDemand::Take()) << "a paused level lets the window rest";
 }
 
 TEST_F(LevelRulesTest, FallingAndCheckpointsSendThePlayerBack) {
