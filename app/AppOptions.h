@@ -20,6 +20,10 @@ inline constexpr const char* CheckObjectListOption = "--check-object-list";
 // "--catalogue-seed N": 0 to 4294967295, default from the clock.
 inline constexpr const char* CatalogueSeedOption = "--catalogue-seed";
 
+// The name of the app's folders: its data under $XDG_DATA_HOME, its temporary files, its installed
+// assets under <prefix>/share.
+inline constexpr const char* AppFolderName = "addon-catalogue";
+
 const std::vector<engine::ExtraOption>& AppExtraOptions();
 
 // The scene options the given extra options ask for. Throws engine::OptionsError naming the

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         std::cerr << "error: unknown scene '" << sceneName << "' (see --help)\n";
         return 2;
     }
+    options.appFolderName = catalogue::AppFolderName;
     engine::Application app(std::move(options));
     app.SetWindowIdentity("Add-on Catalogue", engine::Paths::PackagedAssetsPath() / "icons" /
                                                   "addon-catalogue-256.png");

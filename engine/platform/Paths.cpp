@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -11,11 +12,11 @@
 namespace engine {
 namespace {
 
-constexpr const char* AppFolderName = "addon-catalogue";
-
 struct PathsState {
     std::mutex mutex;
+    std::optional<std::string> appFolderName;
     std::optional<std::filesystem::path> persistentData;
+    bool persistentDataSet = false;
     bool persistentDataCreated = false;
     std::optional<std::filesystem::path> packagedAssets;
     std::optional<std::filesystem::path> temporary;
@@ -53,14 +54,28 @@ std::filesystem::path SystemTemporaryFolder() {
     return error ? std::filesystem::path("/tmp") : folder;
 }
 
-std::filesystem::path DefaultPersistentDataPath() {
+std::string ProgramName() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error || program.filename().empty() ? "app" : program.filename().string();
+}
+
+// Caller holds the state's lock.
+std::string FolderName(PathsState& state) {
+    if (!state.appFolderName) {
+        state.appFolderName = ProgramName();
+    }
+    return *state.appFolderName;
+}
+
+std::filesystem::path DefaultPersistentDataPath(const std::string& folderName) {
     if (auto dataHome = AbsoluteFromEnvironment("XDG_DATA_HOME")) {
-        return *dataHome / AppFolderName;
+        return *dataHome / folderName;
     }
     if (auto home = AbsoluteFromEnvironment("HOME")) {
-        return *home / ".local" / "share" / AppFolderName;
+        return *home / ".local" / "share" / folderName;
     }
-    std::filesystem::path fallback = SystemTemporaryFolder() / AppFolderName / "data";
+    std::filesystem::path fallback = SystemTemporaryFolder() / folderName / "data";
     Log::Warning("neither XDG_DATA_HOME nor HOME is set; keeping data in '" + fallback.string() +
                  "'");
     return fallback;
@@ -68,11 +83,33 @@ std::filesystem::path DefaultPersistentDataPath() {
 
 }  // namespace
 
+void Paths::SetAppFolderName(std::string name) {
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of("/\\") != std::string::npos) {
+        throw std::invalid_argument("app folder name '" + name + "' is not a plain folder name");
+    }
+    PathsState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.appFolderName = std::move(name);
+    // Folders derived from the old name follow the new one; a data folder that was set stays.
+    if (!state.persistentDataSet) {
+        state.persistentData.reset();
+        state.persistentDataCreated = false;
+    }
+    state.temporary.reset();
+}
+
+std::string Paths::AppFolderName() {
+    PathsState& state = State();
+    std::lock_guard lock(state.mutex);
+    return FolderName(state);
+}
+
 std::filesystem::path Paths::PersistentDataPath() {
     PathsState& state = State();
     std::lock_guard lock(state.mutex);
     if (!state.persistentData) {
-        state.persistentData = DefaultPersistentDataPath();
+        state.persistentData = DefaultPersistentDataPath(FolderName(state));
     }
     if (!state.persistentDataCreated) {
         CreateFolder(*state.persistentData);
@@ -85,6 +122,7 @@ void Paths::SetPersistentDataPath(std::filesystem::path path) {
     PathsState& state = State();
     std::lock_guard lock(state.mutex);
     state.persistentData = std::move(path);
+    state.persistentDataSet = true;
     state.persistentDataCreated = false;
 }
 
@@ -102,11 +140,12 @@ std::filesystem::path Paths::PackagedAssetsPath() {
     if (std::filesystem::is_directory(CATALOGUE_SOURCE_ASSETS_DIR, error)) {
         return CATALOGUE_SOURCE_ASSETS_DIR;
     }
-    return InstalledAssetsPath(std::filesystem::read_symlink("/proc/self/exe", error));
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return program.parent_path().parent_path() / "share" / FolderName(state) / "assets";
 }
 
 std::filesystem::path Paths::InstalledAssetsPath(const std::filesystem::path& program) {
-    return program.parent_path().parent_path() / "share" / AppFolderName / "assets";
+    return program.parent_path().parent_path() / "share" / AppFolderName() / "assets";
 }
 
 void Paths::SetPackagedAssetsPath(std::filesystem::path path) {
@@ -119,7 +158,7 @@ std::filesystem::path Paths::TemporaryPath() {
     PathsState& state = State();
     std::lock_guard lock(state.mutex);
     if (!state.temporary) {
-        state.temporary = SystemTemporaryFolder() / AppFolderName;
+        state.temporary = SystemTemporaryFolder() / FolderName(state);
         CreateFolder(*state.temporary);
     }
     return *state.temporary;

@@ -5,12 +5,19 @@
 // fail and report themselves.
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
 class Paths {
 public:
-    // $XDG_DATA_HOME/addon-catalogue, else ~/.local/share/addon-catalogue, unless set.
+    // The name of the app's own folders (data, temporary, installed assets), set by the program;
+    // until then the program's file name. Throws std::invalid_argument for a name that is not one
+    // plain folder name.
+    static void SetAppFolderName(std::string name);
+    static std::string AppFolderName();
+
+    // $XDG_DATA_HOME/<app folder>, else ~/.local/share/<app folder>, unless set.
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
 
@@ -19,7 +26,7 @@ public:
     static std::filesystem::path PackagedAssetsPath();
     static void SetPackagedAssetsPath(std::filesystem::path path);
     // Where `make install` puts the assets for a program installed as `program`:
-    // <prefix>/bin/program -> <prefix>/share/addon-catalogue/assets.
+    // <prefix>/bin/program -> <prefix>/share/<app folder>/assets.
     static std::filesystem::path InstalledAssetsPath(const std::filesystem::path& program);
 
     // A folder of this app inside the system's temporary folder.

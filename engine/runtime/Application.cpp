@@ -30,6 +30,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/runtime/FrameRest.h"
+#include "engine/runtime/Monkey.h"
 #include "engine/runtime/ScriptParser.h"
 #include "engine/runtime/ScriptPlayer.h"
 #include "engine/tween/TweenManager.h"
@@ -94,6 +95,7 @@ Application::~Application() {
         Log::RemoveListener(_logListener);
     }
     _script.reset();
+    _monkey.reset();
     // Waiting coroutines may belong to scene components; they go first, never resumed.
     TaskScheduler::Instance().Clear();
     _loop.reset();
@@ -113,6 +115,9 @@ void Application::SetUpPlatform() {
     Time::Reset();
     Input::Reset();
     Platform::SetHeadless(_options.mode == RunMode::Headless);
+    if (!_options.appFolderName.empty()) {
+        Paths::SetAppFolderName(_options.appFolderName);
+    }
     if (_options.dataDir) {
         Paths::SetPersistentDataPath(*_options.dataDir);
     }
@@ -373,6 +378,9 @@ void Application::StepFrame(float unscaledDelta) {
     if (_script) {
         _script->BeginFrame(unscaledDelta);
     }
+    if (_monkey) {
+        _monkey->BeginFrame();
+    }
     _loop->Step(unscaledDelta);
     if (_script) {
         _script->EndFrame();
@@ -427,6 +435,11 @@ int Application::Run(const SceneBuilder& buildScene) {
         if (_script) {
             _script->CheckQueries();
         }
+        if (_options.monkeySeed) {
+            _monkey = std::make_unique<Monkey>(*_options.monkeySeed,
+                                               Vector2{static_cast<float>(_options.screenWidth),
+                                                       static_cast<float>(_options.screenHeight)});
+        }
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << "\n";
         if (_options.mode == RunMode::Window && _renderer) {
@@ -464,6 +477,14 @@ int Application::Run(const SceneBuilder& buildScene) {
         if (_options.mode == RunMode::Window && !ShouldStop()) {
             WaitForNextFrame(hadInput, frameStart);
         }
+    }
+    if (_monkey) {
+        const Monkey::Events& sent = _monkey->Sent();
+        Log::Info("monkey: " + std::to_string(sent.Total()) + " events in " +
+                  std::to_string(_framesRun) + " frames (" + std::to_string(sent.taps) + " taps, " +
+                  std::to_string(sent.drags) + " drags, " + std::to_string(sent.flings) +
+                  " flings, " + std::to_string(sent.wheelTurns) + " wheel turns, " +
+                  std::to_string(sent.backPresses) + " back presses)");
     }
     Prefs::Instance().SaveIfChanged();
     RunShutdownCallbacks();

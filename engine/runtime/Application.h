@@ -25,6 +25,7 @@
 namespace engine {
 
 class FontLibrary;
+class Monkey;
 class Renderer;
 class ScriptPlayer;
 
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<FrameLoop> _loop;
     std::unique_ptr<ScriptPlayer> _script;
+    std::unique_ptr<Monkey> _monkey;
     std::vector<std::filesystem::path> _dueScreenshots;
     std::vector<std::function<void()>> _shutdownCallbacks;
     DrawList _drawList;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/platform/Screen.h"
 
@@ -24,23 +25,76 @@ private:
     std::size_t _next = 0;
 };
 
+// Long values are cut, so a mistyped option never floods the terminal.
+std::string Shown(const std::string& text) {
+    constexpr std::size_t Longest = 60;
+    if (text.size() <= Longest) {
+        return text;
+    }
+    std::size_t cut = Longest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;  // never split a UTF-8 sequence
+    }
+    return text.substr(0, cut) + "…";
+}
+
 int PositiveInt(const std::string& option, const std::string& text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value <= 0) {
-        throw OptionsError("option " + option + " wants a positive whole number, not '" + text +
-                           "'");
+        throw OptionsError("option " + option + " wants a positive whole number, not '" +
+                           Shown(text) + "'");
     }
     return value;
 }
 
-float PositiveFloat(const std::string& option, const std::string& text) {
-    float value = 0.0f;
+std::uint64_t Seed(const std::string& option, const std::string& text) {
+    std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value > 0.0f)) {
-        throw OptionsError("option " + option + " wants a positive number, not '" + text + "'");
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw OptionsError("option " + option + " wants a whole number from 0 to " +
+                           std::to_string(UINT64_MAX) + ", not '" + Shown(text) + "'");
     }
     return value;
+}
+
+// Shortest text that reads back as the same float.
+std::string NumberText(float value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, error == std::errc() ? end : text);
+}
+
+float RenderScale(const std::string& option, const std::string& text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() ||
+        !(value >= ApplicationOptions::SmallestRenderScale &&
+          value <= ApplicationOptions::LargestRenderScale)) {
+        throw OptionsError("option " + option + " wants a number from " +
+                           NumberText(ApplicationOptions::SmallestRenderScale) + " to " +
+                           NumberText(ApplicationOptions::LargestRenderScale) + ", not '" +
+                           Shown(text) + "'");
+    }
+    return static_cast<float>(value);
+}
+
+// The headless picture must be one that can be made: a side of at least one pixel, and not so
+// large that the offscreen surface alone takes gigabytes.
+void CheckPictureSize(const ApplicationOptions& options) {
+    const double width = std::round(options.screenWidth * static_cast<double>(options.renderScale));
+    const double height =
+        std::round(options.screenHeight * static_cast<double>(options.renderScale));
+    if (width >= 1.0 && height >= 1.0 && width <= ApplicationOptions::LargestPictureSide &&
+        height <= ApplicationOptions::LargestPictureSide) {
+        return;
+    }
+    throw OptionsError(
+        "options --screen and --render-scale: a " + std::to_string(options.screenWidth) + "x" +
+        std::to_string(options.screenHeight) + " screen at scale " +
+        NumberText(options.renderScale) + " makes a " + NumberText(static_cast<float>(width)) +
+        "x" + NumberText(static_cast<float>(height)) + " picture; each side must be from 1 to " +
+        std::to_string(ApplicationOptions::LargestPictureSide) + " pixels");
 }
 }  // namespace
 
@@ -59,12 +113,18 @@ ApplicationOptions ApplicationOptions::Parse(const std::vector<std::string>& arg
             options.mode = RunMode::Headless;
         } else if (option == "--script") {
             options.script = reader.ValueOf(option);
+        } else if (option == "--monkey") {
+            options.monkeySeed = Seed(option, reader.ValueOf(option));
         } else if (option == "--screenshot") {
             options.screenshot = reader.ValueOf(option);
         } else if (option == "--frames") {
             options.frames = PositiveInt(option, reader.ValueOf(option));
         } else if (option == "--data-dir") {
-            options.dataDir = reader.ValueOf(option);
+            const std::string& folder = reader.ValueOf(option);
+            if (folder.empty()) {
+                throw OptionsError("option --data-dir wants a folder, not an empty text");
+            }
+            options.dataDir = folder;
         } else if (option == "--screen") {
             std::string problem;
             const auto size = Screen::ParseSize(reader.ValueOf(option), &problem);
@@ -84,15 +144,24 @@ ApplicationOptions ApplicationOptions::Parse(const std::vector<std::string>& arg
         } else if (option == "--scene") {
             options.scene = reader.ValueOf(option);
         } else if (option == "--render-scale") {
-            options.renderScale = PositiveFloat(option, reader.ValueOf(option));
+            options.renderScale = RenderScale(option, reader.ValueOf(option));
         } else if (option == "--help" || option == "-h") {
             options.showHelp = true;
         } else if (std::any_of(extras.begin(), extras.end(),
                                [&](const ExtraOption& extra) { return extra.name == option; })) {
             options.extraValues[option] = reader.ValueOf(option);
         } else {
-            throw OptionsError("unknown option '" + option + "' (see --help)");
+            throw OptionsError("unknown option '" + Shown(option) + "' (see --help)");
         }
+    }
+    if (options.mode == RunMode::Headless) {
+        CheckPictureSize(options);
+    }
+    if (options.monkeySeed && options.mode != RunMode::Headless) {
+        throw OptionsError("option --monkey needs --headless");
+    }
+    if (options.monkeySeed && options.script) {
+        throw OptionsError("options --monkey and --script cannot be combined");
     }
     return options;
 }
@@ -119,17 +188,20 @@ std::string ApplicationOptions::Usage(const std::string& programName,
            "  --headless             render offscreen with a fixed 60 Hz clock, no window\n"
            "  --script FILE          play a script of input steps and expectations (wait, tap, "
            "drag, expect, back, key, hold, release, screenshot, quit)\n"
+           "  --monkey SEED          feed random taps, drags, flings, wheel turns and back "
+           "presses, the same for a seed (headless, with --frames)\n"
            "  --screenshot FILE      write a PNG of the last frame (headless)\n"
            "  --frames N             stop a headless run after N frames (default 60 without a "
            "script)\n"
-           "  --data-dir DIR         persistent data folder (default "
-           "$XDG_DATA_HOME/addon-catalogue)\n"
+           "  --data-dir DIR         persistent data folder (default: the app's folder in "
+           "$XDG_DATA_HOME)\n"
            "  --screen WxH           design screen size in UI pixels (default 1080x1920)\n"
            "  --safe-area X,Y,W,H    safe area inside the screen, y-up (default the whole screen)\n"
            "  --language CODE        device language, e.g. en or id (default from the "
            "environment)\n"
            "  --scene NAME           which scene to start (see the app's list)\n"
-           "  --render-scale S       headless output pixels per UI pixel (default 0.5)\n" +
+           "  --render-scale S       headless output pixels per UI pixel, 0.01 to 4 (default "
+           "0.5)\n" +
            extraLines +
            "  --help                 this text\n"
            "In the window: F12 saves a screenshot into the data folder; Escape is the back key.\n";

@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options of the app. Parse throws OptionsError with a message naming the option.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -27,13 +28,23 @@ struct ExtraOption {
 };
 
 struct ApplicationOptions {
+    // Bounds of --render-scale, and of the headless picture it makes from the screen size.
+    static constexpr float SmallestRenderScale = 0.01f;
+    static constexpr float LargestRenderScale = 4.0f;
+    static constexpr int LargestPictureSide = 8192;
+
     RunMode mode = RunMode::Window;
     std::optional<std::filesystem::path> script;
+    // Feeds seeded random input instead of a script (headless only; --frames sets the length).
+    std::optional<std::uint64_t> monkeySeed;
     // Taken after the last frame of a headless run.
     std::optional<std::filesystem::path> screenshot;
     // Headless runs stop after this many frames (when no script is playing).
     std::optional<int> frames;
     std::optional<std::filesystem::path> dataDir;
+    // The name of the app's own folders (see Paths::SetAppFolderName); set by the program, not
+    // on the command line.
+    std::string appFolderName;
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::optional<Rect> safeArea;

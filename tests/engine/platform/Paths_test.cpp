@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -29,10 +30,24 @@ TEST(PathsTest, PackagedAssetsComeFromSetterThenEnvironmentThenSourceTree) {
 }
 
 TEST(PathsTest, InstalledAssetsSitInTheSharedFolderOfThePrefix) {
-    EXPECT_EQ(Paths::InstalledAssetsPath("/usr/local/bin/addon_catalogue"),
-              fs::path("/usr/local/share/addon-catalogue/assets"));
-    EXPECT_EQ(Paths::InstalledAssetsPath("/opt/app/bin/addon_catalogue"),
-              fs::path("/opt/app/share/addon-catalogue/assets"));
+    Paths::SetAppFolderName("some-app");
+    EXPECT_EQ(Paths::InstalledAssetsPath("/usr/local/bin/some_app"),
+              fs::path("/usr/local/share/some-app/assets"));
+    EXPECT_EQ(Paths::InstalledAssetsPath("/opt/app/bin/some_app"),
+              fs::path("/opt/app/share/some-app/assets"));
+}
+
+TEST(PathsTest, TheAppNamesItsFolders) {
+    Paths::SetAppFolderName("some-app");
+    EXPECT_EQ(Paths::AppFolderName(), "some-app");
+    EXPECT_EQ(Paths::TemporaryPath(), fs::temp_directory_path() / "some-app");
+    Paths::SetAppFolderName("other-app");
+    EXPECT_EQ(Paths::TemporaryPath(), fs::temp_directory_path() / "other-app");
+    fs::remove(fs::temp_directory_path() / "some-app");
+    fs::remove(fs::temp_directory_path() / "other-app");
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b"}) {
+        EXPECT_THROW(Paths::SetAppFolderName(bad), std::invalid_argument) << bad;
+    }
 }
 
 TEST(PathsTest, TemporaryFolderExistsInsideTheSystemOne) {

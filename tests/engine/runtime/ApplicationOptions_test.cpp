@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CaseNames.h"
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,78 @@ TEST(ApplicationOptionsTest, AnOptionNobodyAddedIsRefused) {
 TEST(ApplicationOptionsTest, UsageListsTheExtraOptions) {
     EXPECT_NE(ApplicationOptions::Usage("app", Extras).find("--game-dir DIR"), std::string::npos);
 }
+
+TEST(ApplicationOptionsTest, MonkeyTakesItsSeed) {
+    const ApplicationOptions options =
+        ApplicationOptions::Parse({"--headless", "--monkey", "18446744073709551615"});
+    EXPECT_EQ(options.monkeySeed, 18446744073709551615u);
+}
+
+TEST(ApplicationOptionsTest, RenderScaleKeepsItsValueWithinBounds) {
+    EXPECT_EQ(ApplicationOptions::Parse({"--headless", "--render-scale", "0.01"}).renderScale,
+              0.01f);
+    EXPECT_EQ(ApplicationOptions::Parse({"--headless", "--render-scale", "4"}).renderScale, 4.0f);
+}
+
+struct RefusedCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+class ApplicationOptionsRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(ApplicationOptionsRefusedTest, SaysWhatIsWrong) {
+    try {
+        ApplicationOptions::Parse(GetParam().arguments);
+        FAIL() << "accepted";
+    } catch (const OptionsError& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ApplicationOptions, ApplicationOptionsRefusedTest,
+    ::testing::Values(
+        RefusedCase{"EmptyDataFolder",
+                    {"--data-dir", ""},
+                    "option --data-dir wants a folder, not an empty text"},
+        RefusedCase{"HugeRenderScale",
+                    {"--headless", "--render-scale", "1e30"},
+                    "option --render-scale wants a number from 0.01 to 4, not '1e30'"},
+        RefusedCase{"RenderScaleBeyondAnyNumber",
+                    {"--render-scale", "1e999"},
+                    "option --render-scale wants a number from 0.01 to 4, not '1e999'"},
+        RefusedCase{"TinyRenderScale",
+                    {"--render-scale", "0.001"},
+                    "option --render-scale wants a number from 0.01 to 4, not '0.001'"},
+        RefusedCase{"NegativeRenderScale",
+                    {"--render-scale", "-1"},
+                    "option --render-scale wants a number from 0.01 to 4, not '-1'"},
+        RefusedCase{"RenderScaleNotANumber",
+                    {"--render-scale", "nan"},
+                    "option --render-scale wants a number from 0.01 to 4, not 'nan'"},
+        RefusedCase{"PictureTooLarge",
+                    {"--headless", "--screen", "5000x5000", "--render-scale", "2"},
+                    "options --screen and --render-scale: a 5000x5000 screen at scale 2 makes a "
+                    "10000x10000 picture; each side must be from 1 to 8192 pixels"},
+        RefusedCase{"PictureTooSmall",
+                    {"--headless", "--screen", "20x20", "--render-scale", "0.01"},
+                    "options --screen and --render-scale: a 20x20 screen at scale 0.01 makes a "
+                    "0x0 picture; each side must be from 1 to 8192 pixels"},
+        RefusedCase{"MonkeyInAWindow", {"--monkey", "1"}, "option --monkey needs --headless"},
+        RefusedCase{"MonkeyAndScript",
+                    {"--headless", "--monkey", "1", "--script", "a.script"},
+                    "options --monkey and --script cannot be combined"},
+        RefusedCase{"NegativeSeed",
+                    {"--headless", "--monkey", "-1"},
+                    "option --monkey wants a whole number from 0 to 18446744073709551615, not "
+                    "'-1'"},
+        RefusedCase{"LongValueIsCut",
+                    {"--frames", std::string(200000, '9')},
+                    "option --frames wants a positive whole number, not "
+                    "'999999999999999999999999999999999999999999999999999999999999…'"}),
+    testsupport::ByName());
 
 }  // namespace
 }  // namespace engine
