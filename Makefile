@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: deps build run test test-debug bench format format-check clean
+.PHONY: deps build run test test-debug tsan bench format format-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -26,6 +26,12 @@ test-debug: deps
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
+
+# The tests under ThreadSanitizer (the threaded ones are the point: loaders, decoding, the log).
+tsan: deps
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 bench: build
 	@scripts/run-benchmarks.sh build/release

@@ -12,3 +12,7 @@ if command -v xvfb-run >/dev/null && [ -x "$build/addon_catalogue" ]; then
   echo "== window-cpu.sh"
   "$(dirname "$0")/../bench/window-cpu.sh" "$build/addon_catalogue"
 fi
+if [ -x "$build/addon_catalogue" ]; then
+  echo "== monkey_memory.sh"
+  "$(dirname "$0")/../bench/monkey_memory.sh" "$build"
+fi

@@ -5,15 +5,28 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/PictureHeader.h"
+
 namespace engine {
 namespace {
+
+std::atomic<std::int64_t> mostPixels{ImageDecoder::DefaultMostPixels};
+
+// SDL_image's loaders call IMG_Init, which stores its global flag word on every load.
+std::mutex& DecodingMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 // SDL_image starts its codecs lazily; starting them once up front keeps that off racing threads.
 void StartCodecs() {
@@ -30,6 +43,17 @@ void StartCodecs() {
 
 }  // namespace
 
+std::int64_t ImageDecoder::MostPixels() {
+    return mostPixels.load();
+}
+
+void ImageDecoder::SetMostPixels(std::int64_t pixels) {
+    if (pixels <= 0) {
+        throw std::invalid_argument("the picture size limit must be positive");
+    }
+    mostPixels.store(pixels);
+}
+
 std::shared_ptr<Texture> ImageDecoder::LoadFile(const std::filesystem::path& path) {
     std::ifstream stream(path, std::ios::binary);
     if (!stream) {
@@ -45,6 +69,23 @@ std::shared_ptr<Texture> ImageDecoder::Decode(std::span<const std::uint8_t> byte
     if (bytes.empty()) {
         Fail(nameForErrors, "no data");
     }
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        Fail(nameForErrors, "the file is larger than 2 GiB");
+    }
+    std::string problem;
+    const std::optional<PictureHeader> header = PictureHeader::Read(bytes, &problem);
+    if (!header) {
+        Fail(nameForErrors, problem);
+    }
+    if (header->PixelCount() > MostPixels()) {
+        Fail(nameForErrors, std::to_string(header->width) + "x" + std::to_string(header->height) +
+                                " pixels is more than the limit of " +
+                                std::to_string(MostPixels()) + " pixels");
+    }
+    if (!header->complete) {
+        Fail(nameForErrors, "the JPEG data stops before the end of the picture (cut short)");
+    }
+    std::lock_guard lock(DecodingMutex());
     StartCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;

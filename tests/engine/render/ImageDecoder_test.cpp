@@ -33,6 +33,27 @@ protected:
         return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
     }
 
+    // A 16x16 JPEG, red above blue.
+    std::vector<std::uint8_t> JpegBytes() const {
+        const auto picture = test::TwoRowTexture(16, 16, {255, 0, 0, 255}, {0, 0, 255, 255});
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture->Pixels().data()),
+                                               16, 16, 32, 64, SDL_PIXELFORMAT_RGBA32);
+        const auto path = folder / "photo.jpg";
+        EXPECT_EQ(IMG_SaveJPG(surface, path.c_str(), 95), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+        return ReadBytes(path);
+    }
+
+    static std::string DecodeFailure(const std::vector<std::uint8_t>& bytes, const char* name) {
+        try {
+            ImageDecoder::Decode(bytes, name);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "decoded";
+    }
+
     std::filesystem::path folder;
 };
 
@@ -47,16 +68,7 @@ TEST_F(ImageDecoderTest, PngRoundTripsExactly) {
 }
 
 TEST_F(ImageDecoderTest, DecodesJpeg) {
-    const auto picture = test::TwoRowTexture(16, 16, {255, 0, 0, 255}, {0, 0, 255, 255});
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture->Pixels().data()), 16,
-                                           16, 32, 64, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    const auto path = folder / "photo.jpg";
-    ASSERT_EQ(IMG_SaveJPG(surface, path.c_str(), 95), 0) << IMG_GetError();
-    SDL_FreeSurface(surface);
-
-    const auto decoded = ImageDecoder::Decode(ReadBytes(path), "photo.jpg");
+    const auto decoded = ImageDecoder::Decode(JpegBytes(), "photo.jpg");
     ASSERT_EQ(decoded->Width(), 16);
     ASSERT_EQ(decoded->Height(), 16);
     EXPECT_TRUE(test::Near(test::PixelAt(*decoded, 8, 2), {255, 0, 0, 255}, 40));
@@ -100,6 +112,46 @@ TEST_F(ImageDecoderTest, DecodesOnSeveralThreadsAtOnce) {
         worker.join();
     }
     EXPECT_EQ(widths, std::vector<int>(4, 32));
+}
+
+TEST_F(ImageDecoderTest, ACutShortJpegIsDamagedNotHalfGrey) {
+    std::vector<std::uint8_t> bytes = JpegBytes();
+    ASSERT_EQ(DecodeFailure(bytes, "whole.jpg"), "decoded");
+    // Cut in the middle of the compressed data, after the scan header.
+    std::size_t scan = 2;
+    while (!(bytes[scan] == 0xFF && bytes[scan + 1] == 0xDA)) {
+        scan += 2 + ((bytes[scan + 2] << 8) | bytes[scan + 3]);
+    }
+    const std::size_t data = scan + 2 + ((bytes[scan + 2] << 8) | bytes[scan + 3]);
+    ASSERT_LT(data + 4, bytes.size());
+    bytes.resize(data + (bytes.size() - data) / 2);
+    EXPECT_EQ(DecodeFailure(bytes, "cut.jpg"),
+              "cannot decode picture cut.jpg: the JPEG data stops before the end of the picture "
+              "(cut short)");
+}
+
+TEST_F(ImageDecoderTest, AHugeSizeInTheHeaderIsRefusedBeforeDecoding) {
+    // A whole PNG header claiming 60000x60000 pixels and little else: decoding it would take
+    // gigabytes.
+    std::vector<std::uint8_t> bytes = {0x89, 'P', 'N',  'G',  '\r', '\n', 0x1A, '\n', 0,    0,
+                                       0,    13,  'I',  'H',  'D',  'R',  0,    0,    0xEA, 0x60,
+                                       0,    0,   0xEA, 0x60, 8,    6,    0,    0,    0};
+    bytes.resize(200, 0);
+    EXPECT_EQ(DecodeFailure(bytes, "huge.png"),
+              "cannot decode picture huge.png: 60000x60000 pixels is more than the limit of "
+              "40000000 pixels");
+}
+
+TEST_F(ImageDecoderTest, ThePictureSizeLimitIsASetting) {
+    const std::vector<std::uint8_t> bytes = JpegBytes();
+    ImageDecoder::SetMostPixels(255);
+    const std::string failure = DecodeFailure(bytes, "photo.jpg");
+    ImageDecoder::SetMostPixels(256);
+    EXPECT_EQ(ImageDecoder::Decode(bytes, "photo.jpg")->Width(), 16);
+    ImageDecoder::SetMostPixels(ImageDecoder::DefaultMostPixels);
+    EXPECT_EQ(failure,
+              "cannot decode picture photo.jpg: 16x16 pixels is more than the limit of 255 pixels");
+    EXPECT_THROW(ImageDecoder::SetMostPixels(0), std::invalid_argument);
 }
 
 }  // namespace
