@@ -54,6 +54,7 @@
 #include "engine/ui/UiFactory.h"
 #include "loading/AddonOpener.h"
 #include "loading/HandOverSettings.h"
+#include "loading/UnfinishedCopySweep.h"
 #include "pages/AddonPageCreator.h"
 #include "pages/AddonPagePool.h"
 #include "pages/AddonsListPageCreator.h"
@@ -198,6 +199,8 @@ void ApplyHandOverSettings(const AppSceneOptions& options) {
 }  // namespace
 
 void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
+    // Before any loader can start a copy of its own.
+    UnfinishedCopySweep::Run(engine::Paths::PersistentDataPath());
     // Fails here, before any page, when the shipped locale list does not fit the languages.
     NowLanguage::Instance();
     AddInterfaceSounds(scene);

@@ -67,7 +67,8 @@ void PackagedAssetRequest::Send() {
     if (::faccessat(AT_FDCWD, _target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
         throw FileError("overwrite", errno, _target);
     }
-    std::string pattern = _target.string() + ".part-XXXXXX";
+    std::string pattern =
+        _target.string() + std::string(TemporaryMarker) + std::string(TemporaryUniqueLength, 'X');
     int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         throw FileError("create a file beside", errno, _target);

@@ -24,6 +24,11 @@ public:
         DataProcessingError = 4,
     };
 
+    // The temporary file is "<target><TemporaryMarker>" and TemporaryUniqueLength letters or
+    // digits.
+    static constexpr std::string_view TemporaryMarker = ".part-";
+    static constexpr std::size_t TemporaryUniqueLength = 6;
+
     PackagedAssetRequest(std::filesystem::path source, std::filesystem::path target);
     PackagedAssetRequest(const PackagedAssetRequest&) = delete;
     PackagedAssetRequest& operator=(const PackagedAssetRequest&) = delete;

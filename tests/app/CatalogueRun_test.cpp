@@ -1,6 +1,7 @@
 // The real app, headless and scripted, in this process: it starts into the packaged catalogue (the
-// consent is stored already and no ad fills, so the list comes when the start-up wait runs out), a
-// fling moves the list, flinging back brings the same screen again, and the back key keeps it.
+// consent is stored already and no ad fills, so the list comes when the start-up wait runs out),
+// sweeping away what unfinished copies left; a fling moves the list, flinging back brings the same
+// screen again, and the back key keeps it.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -34,6 +35,10 @@ TEST(CatalogueRunTest, TheListScrollsAwayAndBack) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     engine::Paths::SetPackagedAssetsPath(CATALOGUE_SOURCE_ASSETS_DIR);
+    // What a copy killed mid-way in an earlier run left: gone at the start of this one.
+    const fs::path leftover = folder / "data" / "addons" / "sky-castle.mcaddon.part-Ab12Cd";
+    fs::create_directories(leftover.parent_path());
+    std::ofstream(leftover) << "half a copy";
     const auto shot = [&](const char* name) { return (folder / name).string(); };
     std::ofstream(folder / "run.script")
         << "wait seconds 8\n"
@@ -66,6 +71,7 @@ TEST(CatalogueRunTest, TheListScrollsAwayAndBack) {
                   0);
     }
 
+    EXPECT_FALSE(fs::exists(leftover)) << "an unfinished copy was left in the data folder";
     const auto top = engine::ImageDecoder::LoadFile(folder / "top.png");
     const auto moved = engine::ImageDecoder::LoadFile(folder / "moved.png");
     const auto back = engine::ImageDecoder::LoadFile(folder / "back.png");
