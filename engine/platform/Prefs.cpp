@@ -1,8 +1,12 @@
 #include "engine/platform/Prefs.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -63,6 +67,62 @@ std::optional<Value> ReadEntry(const std::string& section, const nlohmann::json&
     return entry.get<std::string>();
 }
 
+constexpr int MostDamagedFilesKept = 100;
+
+// The whole file, or none when it cannot be opened or a read fails part way.
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::string content;
+    char buffer[8192];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            ::close(fd);
+            return got == 0 ? std::optional<std::string>(std::move(content)) : std::nullopt;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+// Renames `file` to "<file>.damaged", or "<file>.damaged-N" for the first N from 2 that is free;
+// an existing file is never replaced. None, with `problem` set, when no name could be taken.
+std::optional<std::filesystem::path> MoveAsideWithoutReplacing(const std::filesystem::path& file,
+                                                               std::string* problem) {
+    for (int number = 1; number <= MostDamagedFilesKept; ++number) {
+        std::filesystem::path damaged = file;
+        damaged += number == 1 ? ".damaged" : ".damaged-" + std::to_string(number);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, damaged.c_str(), RENAME_NOREPLACE) == 0) {
+            return damaged;
+        }
+        if (errno == EEXIST) {
+            continue;
+        }
+        if (errno != EINVAL && errno != ENOSYS) {
+            *problem = std::strerror(errno);
+            return std::nullopt;
+        }
+        // A file system that cannot refuse to replace: look first, then rename.
+        std::error_code error;
+        if (std::filesystem::exists(damaged, error)) {
+            continue;
+        }
+        std::filesystem::rename(file, damaged, error);
+        if (error) {
+            *problem = error.message();
+            return std::nullopt;
+        }
+        return damaged;
+    }
+    *problem = std::to_string(MostDamagedFilesKept) + " damaged files are kept already";
+    return std::nullopt;
+}
+
 }  // namespace
 
 Prefs::Prefs(std::filesystem::path file) : _file(std::move(file)) {
@@ -107,13 +167,23 @@ T Prefs::Get(const std::string& key, const T& defaultValue) const {
     return value != nullptr ? *value : defaultValue;
 }
 
+void Prefs::Set(const std::string& key, Value value) {
+    auto [entry, added] = _values.try_emplace(key, value);
+    if (!added) {
+        if (entry->second == value) {
+            return;
+        }
+        entry->second = std::move(value);
+    }
+    _changed = true;
+}
+
 int Prefs::GetInt(const std::string& key, int defaultValue) const {
     return Get(key, defaultValue);
 }
 
 void Prefs::SetInt(const std::string& key, int value) {
-    _values[key] = value;
-    _changed = true;
+    Set(key, value);
 }
 
 float Prefs::GetFloat(const std::string& key, float defaultValue) const {
@@ -125,8 +195,7 @@ void Prefs::SetFloat(const std::string& key, float value) {
         Log::Warning("prefs: refusing to store a value that is not finite under '" + key + "'");
         return;
     }
-    _values[key] = value;
-    _changed = true;
+    Set(key, value);
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -134,8 +203,7 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
 }
 
 void Prefs::SetString(const std::string& key, std::string value) {
-    _values[key] = std::move(value);
-    _changed = true;
+    Set(key, std::move(value));
 }
 
 bool Prefs::HasKey(const std::string& key) const {
@@ -156,6 +224,14 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
+    if (!_changed) {
+        return true;
+    }
+    if (!_canWrite) {
+        Log::Warning("prefs not saved: '" + _file.string() +
+                     "' could not be read at start and is kept as it is");
+        return false;
+    }
     nlohmann::json document = {{IntsSection, nlohmann::json::object()},
                                {FloatsSection, nlohmann::json::object()},
                                {StringsSection, nlohmann::json::object()}};
@@ -183,27 +259,29 @@ bool Prefs::Save() {
     return true;
 }
 
-bool Prefs::SaveIfChanged() {
-    return !_changed || Save();
-}
-
 void Prefs::Load() {
     _values.clear();
     _changed = false;
+    _canWrite = true;
     std::error_code error;
-    if (!std::filesystem::exists(_file, error)) {
+    const std::filesystem::file_status status = std::filesystem::status(_file, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
         return;
     }
-    std::ifstream stream(_file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(_file, error) || !stream) {
-        Log::Error("cannot read prefs file '" + _file.string() + "'; starting with defaults");
+    std::optional<std::string> content;
+    if (!error && std::filesystem::is_regular_file(status)) {
+        content = ReadWhole(_file);
+    }
+    if (!content) {
+        _canWrite = false;
+        Log::Error("cannot read prefs file '" + _file.string() +
+                   "'; starting with defaults and leaving the file as it is");
         return;
     }
-    std::string content{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(content);
+        document = nlohmann::json::parse(*content);
     } catch (const nlohmann::json::parse_error& parseError) {
         // Drop the library's "[json.exception.parse_error.101] " tag; the rest names line and
         // column.
@@ -241,12 +319,14 @@ void Prefs::Load() {
 
 void Prefs::SetAside(const std::string& problem) {
     _values.clear();
-    std::filesystem::path damaged = _file;
-    damaged += ".damaged";
-    std::error_code error;
-    std::filesystem::rename(_file, damaged, error);
-    std::string where = error ? "could not be set aside (" + error.message() + ")"
-                              : "set aside as '" + damaged.string() + "'";
+    std::string where;
+    if (const auto damaged = MoveAsideWithoutReplacing(_file, &where)) {
+        where = "set aside as '" + damaged->string() + "'";
+    } else {
+        // Left where it is, it must not be overwritten either.
+        _canWrite = false;
+        where = "could not be set aside (" + where + ") and is left as it is";
+    }
     Log::Error("prefs file '" + _file.string() + "' is damaged: " + problem + "; " + where +
                "; starting with defaults");
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Key/value preference store of ints, floats and strings, kept in a JSON file. A key holds one type
-// at a time: reading it as another type gives the default. Changes live in memory until Save.
-// Main thread only.
+// at a time: reading it as another type gives the default. Changes live in memory until Save; a
+// set that leaves the value as it was is no change. Main thread only.
 //
-// A damaged file is logged with its name and what is wrong, set aside as "<file>.damaged" (only
-// the last one is kept) and the store starts empty, so nothing of it is lost for good.
+// A damaged file is logged with its name and what is wrong, set aside as "<file>.damaged" (or
+// "<file>.damaged-2" and on when earlier ones are still there, never replacing one) and the store
+// starts empty, so nothing of it is lost for good. A file that exists but cannot be read (no
+// permission, an I/O error) or cannot be set aside is never overwritten: the store runs on
+// defaults and Save refuses.
 
 #include <filesystem>
 #include <map>
@@ -37,10 +40,12 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the file atomically. On failure logs why, keeps the changes and returns false.
+    // Writes the file atomically when anything changed since the last load or save (true when
+    // there was nothing to do). On failure logs why, keeps the changes and returns false.
     bool Save();
-    // Save when anything changed since the last load or save; true when there was nothing to do.
-    bool SaveIfChanged();
+    bool SaveIfChanged() { return Save(); }
+    // False when the file could not be read at start: it is kept as it is and never written.
+    bool CanWrite() const { return _canWrite; }
 
     const std::filesystem::path& File() const { return _file; }
 
@@ -49,10 +54,12 @@ private:
     void SetAside(const std::string& problem);
     template <typename T>
     T Get(const std::string& key, const T& defaultValue) const;
+    void Set(const std::string& key, Value value);
 
     std::filesystem::path _file;
     std::map<std::string, Value> _values;
     bool _changed = false;
+    bool _canWrite = true;
 };
 
 }  // namespace engine

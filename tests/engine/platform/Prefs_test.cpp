@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -163,12 +164,52 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{R"({"ints": {"a": 1}, "strings": {"a": "b"}})",
                                   "more than one section"}));
 
-TEST_F(PrefsTest, OnlyTheLastDamagedFileIsKept) {
-    WriteAll(_file, "first damage");
-    Prefs first(_file);
-    WriteAll(_file, "second damage");
-    Prefs second(_file);
-    EXPECT_EQ(ReadAll(_folder / "prefs.json.damaged"), "second damage");
+TEST_F(PrefsTest, AnotherDamagedFileNeverReplacesOneSetAside) {
+    for (const char* damage : {"first damage", "second damage", "third damage"}) {
+        WriteAll(_file, damage);
+        Prefs prefs(_file);
+    }
+    EXPECT_EQ(ReadAll(_folder / "prefs.json.damaged"), "first damage");
+    EXPECT_EQ(ReadAll(_folder / "prefs.json.damaged-2"), "second damage");
+    EXPECT_EQ(ReadAll(_folder / "prefs.json.damaged-3"), "third damage");
+    EXPECT_NE(_errors.back().find("set aside as '" + (_folder / "prefs.json.damaged-3").string()),
+              std::string::npos)
+        << _errors.back();
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeReadIsNeverOverwritten) {
+    // Reading the process's own memory file fails at once with an I/O error, even for root, whom
+    // file permissions do not stop.
+    fs::create_symlink("/proc/self/mem", _file);
+    Prefs prefs(_file);
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_NE(_errors[0].find("cannot read prefs file '" + _file.string()), std::string::npos)
+        << _errors[0];
+    EXPECT_FALSE(prefs.CanWrite());
+    prefs.SetInt("Language", 10);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(fs::read_symlink(_file), "/proc/self/mem");
+    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"prefs.json"});
+}
+
+TEST_F(PrefsTest, NothingIsWrittenWhenNoValueChanged) {
+    {
+        Prefs prefs(_file);
+        prefs.SetInt("IsMute", 1);
+        prefs.SetString("Name", "a");
+        ASSERT_TRUE(prefs.Save());
+    }
+    const auto written = fs::last_write_time(_file);
+    fs::last_write_time(_file, written - std::chrono::hours(1));
+    Prefs prefs(_file);
+    prefs.SetInt("IsMute", 1);
+    prefs.SetString("Name", "a");
+    prefs.DeleteKey("Missing");
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(fs::last_write_time(_file), written - std::chrono::hours(1));
+    prefs.SetInt("IsMute", 0);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_NE(fs::last_write_time(_file), written - std::chrono::hours(1));
 }
 
 TEST_F(PrefsTest, OpenRebindsTheProcessWideStore) {
