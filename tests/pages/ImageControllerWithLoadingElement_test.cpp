@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "tests/pages/FrameFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace catalogue {
 namespace {
@@ -17,6 +18,7 @@ std::shared_ptr<engine::Sprite> SpriteOfSize(int width, int height) {
 }
 
 struct FitCase {
+    const char* name;
     engine::Vector2 sprite;
     AutoSizeMode mode;
     engine::Vector2 expected;
@@ -34,11 +36,12 @@ TEST_P(FittedSizeTest, KeepsTheAspectRatioAgainstTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     WideAndTall, FittedSizeTest,
-    ::testing::Values(FitCase{{1000, 500}, AutoSizeMode::FitInside, {640, 320}},
-                      FitCase{{1000, 500}, AutoSizeMode::Cover, {720, 360}},
-                      FitCase{{300, 600}, AutoSizeMode::FitInside, {180, 360}},
-                      FitCase{{300, 600}, AutoSizeMode::Cover, {640, 1280}},
-                      FitCase{{1280, 720}, AutoSizeMode::FitInside, {640, 360}}));
+    ::testing::Values(FitCase{"WideFitInside", {1000, 500}, AutoSizeMode::FitInside, {640, 320}},
+                      FitCase{"WideCover", {1000, 500}, AutoSizeMode::Cover, {720, 360}},
+                      FitCase{"TallFitInside", {300, 600}, AutoSizeMode::FitInside, {180, 360}},
+                      FitCase{"TallCover", {300, 600}, AutoSizeMode::Cover, {640, 1280}},
+                      FitCase{"ExactFitInside", {1280, 720}, AutoSizeMode::FitInside, {640, 360}}),
+    testsupport::ByName());
 
 // A picture holder stretched horizontally over a 1000-wide parent, with a spinner child.
 class ImageControllerWithLoadingElementTest : public testing::FrameFixture {

@@ -11,6 +11,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "pages/OnTapParticleSetter.h"
 #include "tests/pages/FrameFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace catalogue {
 namespace {
@@ -105,6 +106,7 @@ TEST_F(ParticlePoolTest, TemplateWithoutParticleYieldsNoneInsteadOfCrashing) {
 }
 
 struct TapCase {
+    const char* name;
     float timeScale;
     std::size_t particles;
 };
@@ -125,7 +127,9 @@ TEST_P(OnTapParticleSetterTest, TapPlaysAParticleUnlessTheGameIsPaused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, OnTapParticleSetterTest,
-                         ::testing::Values(TapCase{1.0f, 1u}, TapCase{0.0f, 0u}));
+                         ::testing::Values(TapCase{"Running", 1.0f, 1u},
+                                           TapCase{"Paused", 0.0f, 0u}),
+                         testsupport::ByName());
 
 }  // namespace
 }  // namespace catalogue

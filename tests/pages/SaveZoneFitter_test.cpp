@@ -5,11 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
+#include "tests/support/CaseNames.h"
 
 namespace catalogue {
 namespace {
 
 struct SafeAreaCase {
+    const char* name;
     engine::Rect safeArea;
     SaveZoneFitter::Anchors expected;
 };
@@ -27,11 +29,13 @@ TEST_P(SafeAnchorsTest, FillTheSafeAreaAboveTwoBannerHeights) {
 
 INSTANTIATE_TEST_SUITE_P(
     Areas, SafeAnchorsTest,
-    ::testing::Values(SafeAreaCase{{0, 0, 1000, 2000}, {{0, 0.05f}, {1, 1}}},
+    ::testing::Values(SafeAreaCase{"WholeScreen", {0, 0, 1000, 2000}, {{0, 0.05f}, {1, 1}}},
                       // A notch on top and a gesture bar below.
-                      SafeAreaCase{{0, 40, 1000, 1860}, {{0, 0.07f}, {1, 0.95f}}},
+                      SafeAreaCase{
+                          "NotchAndGestureBar", {0, 40, 1000, 1860}, {{0, 0.07f}, {1, 0.95f}}},
                       // Landscape-style side insets.
-                      SafeAreaCase{{100, 0, 800, 2000}, {{0.1f, 0.05f}, {0.9f, 1}}}));
+                      SafeAreaCase{"SideInsets", {100, 0, 800, 2000}, {{0.1f, 0.05f}, {0.9f, 1}}}),
+    testsupport::ByName());
 
 TEST(SaveZoneFitterTest, SetsTheAnchorsOnceWhenCreated) {
     engine::Screen::SetSize({1000, 2000});

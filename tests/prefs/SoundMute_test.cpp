@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,15 +128,18 @@ TEST_F(SoundMuteTest, TheStoredChoiceIsAppliedWhenTheSwitchIsMade) {
     }
 }
 
-TEST_F(SoundMuteTest, EveryWriteSetsTheVolumeStoresAndRaisesEvenWithoutAChange) {
+TEST_F(SoundMuteTest, EveryWriteSetsTheVolumeAndRaisesEvenWithoutAChange) {
     AudioMuteChanger& changer = AudioMuteChanger::Instance();
     changer.SetIsMute(true);
     EXPECT_TRUE(changer.IsMute());
     EXPECT_EQ(engine::AudioSystem::Volume(), 0.0f);
     EXPECT_EQ(StoredMute(), 1);
-    std::filesystem::remove(PrefsFile());
+    // The same value again: the file is not written a second time.
+    const auto written = std::filesystem::last_write_time(PrefsFile()) - std::chrono::hours(1);
+    std::filesystem::last_write_time(PrefsFile(), written);
     changer.SetIsMute(true);
-    EXPECT_EQ(StoredMute(), 1) << "the unchanged value is stored again";
+    EXPECT_EQ(StoredMute(), 1);
+    EXPECT_EQ(std::filesystem::last_write_time(PrefsFile()), written);
     changer.SetIsMute(false);
     EXPECT_FALSE(changer.IsMute());
     EXPECT_EQ(engine::AudioSystem::Volume(), 1.0f);

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,7 @@ TEST_F(ParticleEmitterTest, SizeAlphaAndMotionFollowTheParticlesLife) {
 }
 
 struct ClockCase {
+    const char* name;
     ParticleClock clock;
     bool stopsWhilePaused;
 };
@@ -122,8 +124,9 @@ TEST_P(ParticleClockTest, OnlyUnscaledBurstsRunAtTimeScaleZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, ParticleClockTest,
-                         ::testing::Values(ClockCase{ParticleClock::Scaled, false},
-                                           ClockCase{ParticleClock::Unscaled, true}));
+                         ::testing::Values(ClockCase{"Scaled", ParticleClock::Scaled, false},
+                                           ClockCase{"Unscaled", ParticleClock::Unscaled, true}),
+                         testsupport::ByName());
 
 TEST_F(ParticleEmitterTest, LetsTouchesThrough) {
     EXPECT_FALSE(emitter->RaycastTarget());

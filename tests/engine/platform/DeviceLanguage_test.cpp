@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
 
 struct LocaleCase {
+    const char* name;
     const char* locale;
     SystemLanguage language;
 };
@@ -25,24 +27,29 @@ TEST_P(DeviceLanguageLocaleTest, MapsTheLanguageCode) {
 INSTANTIATE_TEST_SUITE_P(
     DeviceLanguage, DeviceLanguageLocaleTest,
     ::testing::Values(
-        LocaleCase{"en_US.UTF-8", SystemLanguage::English},
-        LocaleCase{"en", SystemLanguage::English},
-        LocaleCase{"id_ID.UTF-8", SystemLanguage::Indonesian},
-        LocaleCase{"in", SystemLanguage::Indonesian},
-        LocaleCase{"ru_RU.KOI8-R", SystemLanguage::Russian},
-        LocaleCase{"pt-BR", SystemLanguage::Portuguese},
-        LocaleCase{"DE_de", SystemLanguage::German},
-        LocaleCase{"de_DE@euro", SystemLanguage::German},
-        LocaleCase{"nb_NO.UTF-8", SystemLanguage::Norwegian},
-        LocaleCase{"sr_RS@latin", SystemLanguage::SerboCroatian},
-        LocaleCase{"iw_IL", SystemLanguage::Hebrew}, LocaleCase{"zh", SystemLanguage::Chinese},
-        LocaleCase{"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
-        LocaleCase{"zh-Hans", SystemLanguage::ChineseSimplified},
-        LocaleCase{"zh_TW", SystemLanguage::ChineseTraditional},
-        LocaleCase{"zh-Hant-HK", SystemLanguage::ChineseTraditional},
-        LocaleCase{"zh.UTF-8", SystemLanguage::Chinese}, LocaleCase{"C", SystemLanguage::Unknown},
-        LocaleCase{"POSIX", SystemLanguage::Unknown}, LocaleCase{"", SystemLanguage::Unknown},
-        LocaleCase{"xx_YY", SystemLanguage::Unknown}, LocaleCase{"eng", SystemLanguage::Unknown}));
+        LocaleCase{"EnglishUs", "en_US.UTF-8", SystemLanguage::English},
+        LocaleCase{"EnglishCodeOnly", "en", SystemLanguage::English},
+        LocaleCase{"Indonesian", "id_ID.UTF-8", SystemLanguage::Indonesian},
+        LocaleCase{"IndonesianOldCode", "in", SystemLanguage::Indonesian},
+        LocaleCase{"RussianOtherCharset", "ru_RU.KOI8-R", SystemLanguage::Russian},
+        LocaleCase{"PortugueseWithHyphen", "pt-BR", SystemLanguage::Portuguese},
+        LocaleCase{"GermanUpperCase", "DE_de", SystemLanguage::German},
+        LocaleCase{"GermanWithModifier", "de_DE@euro", SystemLanguage::German},
+        LocaleCase{"NorwegianBokmal", "nb_NO.UTF-8", SystemLanguage::Norwegian},
+        LocaleCase{"SerbianLatin", "sr_RS@latin", SystemLanguage::SerboCroatian},
+        LocaleCase{"HebrewOldCode", "iw_IL", SystemLanguage::Hebrew},
+        LocaleCase{"ChineseCodeOnly", "zh", SystemLanguage::Chinese},
+        LocaleCase{"ChineseMainland", "zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+        LocaleCase{"ChineseSimplifiedScript", "zh-Hans", SystemLanguage::ChineseSimplified},
+        LocaleCase{"ChineseTaiwan", "zh_TW", SystemLanguage::ChineseTraditional},
+        LocaleCase{"ChineseTraditionalScript", "zh-Hant-HK", SystemLanguage::ChineseTraditional},
+        LocaleCase{"ChineseWithCharset", "zh.UTF-8", SystemLanguage::Chinese},
+        LocaleCase{"CLocale", "C", SystemLanguage::Unknown},
+        LocaleCase{"PosixLocale", "POSIX", SystemLanguage::Unknown},
+        LocaleCase{"Empty", "", SystemLanguage::Unknown},
+        LocaleCase{"UnknownCode", "xx_YY", SystemLanguage::Unknown},
+        LocaleCase{"ThreeLetterCode", "eng", SystemLanguage::Unknown}),
+    testsupport::ByName());
 
 // Sets the four locale variables for one test and restores them afterwards.
 class DeviceLanguageEnvironmentTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -132,6 +133,7 @@ TEST_F(PrefsTest, SaveIfChangedWritesNothingWithoutChanges) {
 }
 
 struct DamagedCase {
+    const char* name;
     const char* content;
     const char* problem;
 };
@@ -152,17 +154,19 @@ TEST_P(PrefsDamagedTest, IsLoggedSetAsideAndStartsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prefs, PrefsDamagedTest,
-    ::testing::Values(DamagedCase{"{\"ints\": {\"a\": 1", "parse error"},
-                      DamagedCase{"", "parse error"},
-                      DamagedCase{"[1, 2]", "top level is not an object"},
-                      DamagedCase{R"({"colours": {}})", "unknown section 'colours'"},
-                      DamagedCase{R"({"ints": [1]})", "section 'ints' is not an object"},
-                      DamagedCase{R"({"ints": {"a": "1"}})", "'ints.a' is not a whole number"},
-                      DamagedCase{R"({"ints": {"a": 3000000000}})", "in int range"},
-                      DamagedCase{R"({"floats": {"a": 1e300}})", "in float range"},
-                      DamagedCase{R"({"strings": {"a": 1}})", "'strings.a' is not a string"},
-                      DamagedCase{R"({"ints": {"a": 1}, "strings": {"a": "b"}})",
-                                  "more than one section"}));
+    ::testing::Values(
+        DamagedCase{"CutShort", "{\"ints\": {\"a\": 1", "parse error"},
+        DamagedCase{"Empty", "", "parse error"},
+        DamagedCase{"TopLevelArray", "[1, 2]", "top level is not an object"},
+        DamagedCase{"UnknownSection", R"({"colours": {}})", "unknown section 'colours'"},
+        DamagedCase{"SectionNotAnObject", R"({"ints": [1]})", "section 'ints' is not an object"},
+        DamagedCase{"IntAsText", R"({"ints": {"a": "1"}})", "'ints.a' is not a whole number"},
+        DamagedCase{"IntOutOfRange", R"({"ints": {"a": 3000000000}})", "in int range"},
+        DamagedCase{"FloatOutOfRange", R"({"floats": {"a": 1e300}})", "in float range"},
+        DamagedCase{"StringAsNumber", R"({"strings": {"a": 1}})", "'strings.a' is not a string"},
+        DamagedCase{"KeyInTwoSections", R"({"ints": {"a": 1}, "strings": {"a": "b"}})",
+                    "more than one section"}),
+    testsupport::ByName());
 
 TEST_F(PrefsTest, AnotherDamagedFileNeverReplacesOneSetAside) {
     for (const char* damage : {"first damage", "second damage", "third damage"}) {

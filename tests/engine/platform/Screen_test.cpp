@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
 
 struct SizeCase {
+    const char* name;
     const char* text;
     std::optional<Screen::Resolution> expected;
 };
@@ -25,15 +27,21 @@ TEST_P(ScreenParseSizeTest, ParsesOrExplains) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screen, ScreenParseSizeTest,
-    ::testing::Values(SizeCase{"1080x1920", Screen::Resolution{1080, 1920}},
-                      SizeCase{"720x1280", Screen::Resolution{720, 1280}},
-                      SizeCase{"1080", std::nullopt}, SizeCase{"1080x", std::nullopt},
-                      SizeCase{"x1920", std::nullopt}, SizeCase{"1080x1920x3", std::nullopt},
-                      SizeCase{"0x1920", std::nullopt}, SizeCase{"-1080x1920", std::nullopt},
-                      SizeCase{"10.5x20", std::nullopt}, SizeCase{"1080 x1920", std::nullopt},
-                      SizeCase{"", std::nullopt}));
+    ::testing::Values(SizeCase{"Portrait", "1080x1920", Screen::Resolution{1080, 1920}},
+                      SizeCase{"Smaller", "720x1280", Screen::Resolution{720, 1280}},
+                      SizeCase{"NoHeight", "1080", std::nullopt},
+                      SizeCase{"EmptyHeight", "1080x", std::nullopt},
+                      SizeCase{"EmptyWidth", "x1920", std::nullopt},
+                      SizeCase{"ThreeParts", "1080x1920x3", std::nullopt},
+                      SizeCase{"ZeroWidth", "0x1920", std::nullopt},
+                      SizeCase{"NegativeWidth", "-1080x1920", std::nullopt},
+                      SizeCase{"FractionalWidth", "10.5x20", std::nullopt},
+                      SizeCase{"SpaceInside", "1080 x1920", std::nullopt},
+                      SizeCase{"Empty", "", std::nullopt}),
+    testsupport::ByName());
 
 struct RectCase {
+    const char* name;
     const char* text;
     std::optional<Rect> expected;
 };
@@ -46,16 +54,18 @@ TEST_P(ScreenParseRectTest, ParsesOrExplains) {
     EXPECT_EQ(error.empty(), GetParam().expected.has_value()) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screen, ScreenParseRectTest,
-                         ::testing::Values(RectCase{"0,80,1080,1760", Rect(0, 80, 1080, 1760)},
-                                           RectCase{"-5,2.5,10,0", Rect(-5, 2.5f, 10, 0)},
-                                           RectCase{"0,80,1080", std::nullopt},
-                                           RectCase{"0,80,1080,1760,1", std::nullopt},
-                                           RectCase{"0,a,1080,1760", std::nullopt},
-                                           RectCase{"0,,1080,1760", std::nullopt},
-                                           RectCase{"0,0,-1,10", std::nullopt},
-                                           RectCase{"0,0,inf,10", std::nullopt},
-                                           RectCase{"", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Screen, ScreenParseRectTest,
+    ::testing::Values(RectCase{"Plain", "0,80,1080,1760", Rect(0, 80, 1080, 1760)},
+                      RectCase{"NegativeAndFractional", "-5,2.5,10,0", Rect(-5, 2.5f, 10, 0)},
+                      RectCase{"ThreeParts", "0,80,1080", std::nullopt},
+                      RectCase{"FiveParts", "0,80,1080,1760,1", std::nullopt},
+                      RectCase{"Letter", "0,a,1080,1760", std::nullopt},
+                      RectCase{"EmptyPart", "0,,1080,1760", std::nullopt},
+                      RectCase{"NegativeWidth", "0,0,-1,10", std::nullopt},
+                      RectCase{"Infinity", "0,0,inf,10", std::nullopt},
+                      RectCase{"Empty", "", std::nullopt}),
+    testsupport::ByName());
 
 TEST(ScreenTest, SafeAreaIsTheWholeScreenUntilSet) {
     Screen::SetSize({720, 1280});

@@ -6,11 +6,17 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
 
-class UrlOpenerTest : public ::testing::TestWithParam<const char*> {
+struct RefusedUrl {
+    const char* name;
+    const char* url;
+};
+
+class UrlOpenerTest : public ::testing::TestWithParam<RefusedUrl> {
 protected:
     void SetUp() override { Platform::SetHeadless(true); }
     void TearDown() override {
@@ -28,16 +34,23 @@ TEST_P(UrlOpenerRefusalTest, RefusesAndNeverLaunches) {
         handled.push_back(url);
         return true;
     });
-    EXPECT_FALSE(UrlOpener::Open(GetParam()));
+    EXPECT_FALSE(UrlOpener::Open(GetParam().url));
     EXPECT_TRUE(handled.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(UrlOpener, UrlOpenerRefusalTest,
-                         ::testing::Values("", "ftp://example.com/a", "file:///etc/passwd",
-                                           "javascript:alert(1)", "mailto:a@example.com", "http://",
-                                           "https:///path", "example.com", " https://example.com",
-                                           "https://exa mple.com",
-                                           "https://example.com/\n--version", "-https://x.org"));
+INSTANTIATE_TEST_SUITE_P(
+    UrlOpener, UrlOpenerRefusalTest,
+    ::testing::Values(RefusedUrl{"Empty", ""}, RefusedUrl{"Ftp", "ftp://example.com/a"},
+                      RefusedUrl{"LocalFile", "file:///etc/passwd"},
+                      RefusedUrl{"Script", "javascript:alert(1)"},
+                      RefusedUrl{"Mail", "mailto:a@example.com"}, RefusedUrl{"NoHost", "http://"},
+                      RefusedUrl{"EmptyHost", "https:///path"},
+                      RefusedUrl{"NoScheme", "example.com"},
+                      RefusedUrl{"LeadingSpace", " https://example.com"},
+                      RefusedUrl{"SpaceInHost", "https://exa mple.com"},
+                      RefusedUrl{"NewLineWithOption", "https://example.com/\n--version"},
+                      RefusedUrl{"LeadingDash", "-https://x.org"}),
+    testsupport::ByName());
 
 TEST_F(UrlOpenerTest, HeadlessRecordsAcceptedAddresses) {
     EXPECT_TRUE(UrlOpener::Open("https://policies.google.com/privacy"));

@@ -1,11 +1,13 @@
 #include "engine/render/ViewportMapping.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
 
 struct FitCase {
+    const char* name;
     Vector2 design;
     Vector2 target;
     float scale;
@@ -24,10 +26,14 @@ TEST_P(ViewportMappingFit, ScalesUniformlyAndCentres) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ViewportMappingFit,
-    testing::Values(FitCase{{1080, 1920}, {540, 960}, 0.5f, {0, 0}},     // same aspect
-                    FitCase{{1080, 1920}, {1080, 960}, 0.5f, {270, 0}},  // bars left and right
-                    FitCase{{1080, 1920}, {540, 1920}, 0.5f, {0, 480}},  // bars top and bottom
-                    FitCase{{100, 100}, {0, 50}, 0.0f, {0, 0}}));        // empty target
+    testing::Values(
+        FitCase{"SameAspect", {1080, 1920}, {540, 960}, 0.5f, {0, 0}},  // same aspect
+        FitCase{
+            "BarsLeftAndRight", {1080, 1920}, {1080, 960}, 0.5f, {270, 0}},  // bars left and right
+        FitCase{
+            "BarsTopAndBottom", {1080, 1920}, {540, 1920}, 0.5f, {0, 480}},  // bars top and bottom
+        FitCase{"EmptyTarget", {100, 100}, {0, 50}, 0.0f, {0, 0}}),
+    testsupport::ByName());  // empty target
 
 struct PointCase {
     Vector2 design;

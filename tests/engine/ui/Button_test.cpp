@@ -58,7 +58,18 @@ TEST_P(BlockedButtonTest, DoesNotClick) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, BlockedButtonTest,
                          ::testing::Values(Blocker::OwnSwitch, Blocker::CanvasGroup,
-                                           Blocker::DisabledComponent));
+                                           Blocker::DisabledComponent),
+                         [](const ::testing::TestParamInfo<Blocker>& blocker) {
+                             switch (blocker.param) {
+                                 case Blocker::OwnSwitch:
+                                     return "OwnSwitch";
+                                 case Blocker::CanvasGroup:
+                                     return "CanvasGroup";
+                                 case Blocker::DisabledComponent:
+                                     return "DisabledComponent";
+                             }
+                             return "Unknown";
+                         });
 
 TEST_F(ButtonTest, ColourFollowsPressAndInteractableState) {
     const Selectable::Colors colors = button->GetColors();

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -90,6 +91,7 @@ TEST_F(DropdownTest, ResetToNoneIsReportedLikeAnyChange) {
 }
 
 struct ClampCase {
+    const char* name;
     int set;
     int expected;
 };
@@ -103,7 +105,9 @@ TEST_P(DropdownClampTest, ValueStaysInRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DropdownClampTest,
-                         ::testing::Values(ClampCase{2, 2}, ClampCase{7, 2}, ClampCase{-5, -1}));
+                         ::testing::Values(ClampCase{"InRange", 2, 2}, ClampCase{"AboveLast", 7, 2},
+                                           ClampCase{"BelowNone", -5, -1}),
+                         testsupport::ByName());
 
 TEST_F(DropdownTest, ClearingOptionsLeavesNoChoice) {
     dropdown->SetValue(1);

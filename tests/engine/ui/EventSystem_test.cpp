@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -185,6 +186,7 @@ TEST_F(EventSystemTest, TapWithinOneFrameClicks) {
 }
 
 struct MoveCase {
+    const char* name;
     Vector2 releaseAt;
     std::vector<std::string> expected;
 };
@@ -200,13 +202,16 @@ TEST_P(ClickOrDragTest, ThresholdDecides) {
 INSTANTIATE_TEST_SUITE_P(
     Moves, ClickOrDragTest,
     ::testing::Values(
-        MoveCase{{106, 106}, {"target.down", "target.up", "target.click"}},
-        MoveCase{{110, 100}, {"target.down", "target.up", "target.click"}},
-        MoveCase{{111, 100},
+        MoveCase{"SmallMoveClicks", {106, 106}, {"target.down", "target.up", "target.click"}},
+        MoveCase{"MoveAtThresholdClicks", {110, 100}, {"target.down", "target.up", "target.click"}},
+        MoveCase{"MovePastThresholdDrags",
+                 {111, 100},
                  {"target.down", "target.begin", "target.drag", "target.up", "target.end"}},
         // Released outside the target after a drag: still no click, the drag still ends.
-        MoveCase{{600, 600},
-                 {"target.down", "target.begin", "target.drag", "target.up", "target.end"}}));
+        MoveCase{"ReleaseOutsideAfterDrag",
+                 {600, 600},
+                 {"target.down", "target.begin", "target.drag", "target.up", "target.end"}}),
+    testsupport::ByName());
 
 TEST_F(EventSystemTest, ReleaseOutsideAfterSmallMoveDoesNotClick) {
     GameObject& canvas = MakeCanvas("canvas");
@@ -270,7 +275,10 @@ TEST_P(RemovedTargetTest, GestureDropsTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, RemovedTargetTest,
-                         ::testing::Values(Removal::Destroy, Removal::Deactivate));
+                         ::testing::Values(Removal::Destroy, Removal::Deactivate),
+                         [](const ::testing::TestParamInfo<Removal>& removal) {
+                             return removal.param == Removal::Destroy ? "Destroyed" : "Deactivated";
+                         });
 
 TEST_F(EventSystemTest, WheelScrollsTheObjectUnderThePointer) {
     GameObject& canvas = MakeCanvas("canvas");

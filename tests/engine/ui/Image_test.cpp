@@ -52,6 +52,7 @@ protected:
 };
 
 struct FillCase {
+    const char* name;
     float amount;
     // Probes near the centres of the top-right, bottom-right, bottom-left and top-left quadrants.
     bool covered[4];
@@ -74,11 +75,13 @@ TEST_P(RadialFillTest, WedgeGrowsClockwiseFromTheTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, RadialFillTest,
-                         ::testing::Values(FillCase{0.0f, {false, false, false, false}},
-                                           FillCase{0.25f, {true, false, false, false}},
-                                           FillCase{0.5f, {true, true, false, false}},
-                                           FillCase{0.75f, {true, true, true, false}},
-                                           FillCase{1.0f, {true, true, true, true}}));
+                         ::testing::Values(FillCase{"Empty", 0.0f, {false, false, false, false}},
+                                           FillCase{"Quarter", 0.25f, {true, false, false, false}},
+                                           FillCase{"Half", 0.5f, {true, true, false, false}},
+                                           FillCase{
+                                               "ThreeQuarters", 0.75f, {true, true, true, false}},
+                                           FillCase{"Full", 1.0f, {true, true, true, true}}),
+                         testsupport::ByName());
 
 TEST_F(ImageTest, QuarterFillStopsAtTheRightEdgeMiddle) {
     Image& image = MakeImage();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,7 @@ std::vector<std::string> ParseToStrings(std::string_view text, Markup markup = M
 }
 
 struct ParseCase {
+    const char* name;
     const char* markup;
     std::vector<std::string> spans;
 };
@@ -60,36 +62,46 @@ TEST_P(RichTextParse, GivesStyledSpans) {
 
 INSTANTIATE_TEST_SUITE_P(
     WellFormed, RichTextParse,
-    ::testing::Values(ParseCase{"", {}}, ParseCase{"plain", {"plain"}},
-                      ParseCase{"a <b>bold</b> c", {"a ", "bold|b", " c"}},
-                      ParseCase{"<B>x</B>", {"x|b"}},
-                      ParseCase{"<b>b<i>bi</i></b><i>i</i>", {"b|b", "bi|b|i", "i|i"}},
-                      ParseCase{"<color=#FF0000>r</color>", {"r|#ff0000ff"}},
-                      ParseCase{"<color=#00FF0080>g</color>", {"g|#00ff0080"}},
-                      ParseCase{"<color=orange>o</color><color=\"grey\">g</color>",
-                                {"o|#ffa500ff", "g|#808080ff"}},
-                      ParseCase{"<size=20>s<size=150%>m</size></size>", {"s|20", "m|30"}},
-                      ParseCase{"<size=50%>h</size>", {"h|20"}},
-                      ParseCase{"<link=\"https://a.example\">A</link> <link=b>B</link>",
-                                {"A|link0", " ", "B|link1"}},
-                      ParseCase{"<b></b>x", {"x"}}));
+    ::testing::Values(
+        ParseCase{"Empty", "", {}}, ParseCase{"Plain", "plain", {"plain"}},
+        ParseCase{"Bold", "a <b>bold</b> c", {"a ", "bold|b", " c"}},
+        ParseCase{"UpperCaseTag", "<B>x</B>", {"x|b"}},
+        ParseCase{"NestedBoldItalic", "<b>b<i>bi</i></b><i>i</i>", {"b|b", "bi|b|i", "i|i"}},
+        ParseCase{"HexColour", "<color=#FF0000>r</color>", {"r|#ff0000ff"}},
+        ParseCase{"HexColourWithAlpha", "<color=#00FF0080>g</color>", {"g|#00ff0080"}},
+        ParseCase{"NamedColours",
+                  "<color=orange>o</color><color=\"grey\">g</color>",
+                  {"o|#ffa500ff", "g|#808080ff"}},
+        ParseCase{
+            "SizeInPixelsAndPercent", "<size=20>s<size=150%>m</size></size>", {"s|20", "m|30"}},
+        ParseCase{"SizeBelowBase", "<size=50%>h</size>", {"h|20"}},
+        ParseCase{"Links",
+                  "<link=\"https://a.example\">A</link> <link=b>B</link>",
+                  {"A|link0", " ", "B|link1"}},
+        ParseCase{"EmptyTagPair", "<b></b>x", {"x"}}),
+    testsupport::ByName());
 
 INSTANTIATE_TEST_SUITE_P(
     BrokenStaysLiteral, RichTextParse,
-    ::testing::Values(ParseCase{"a < b", {"a < b"}}, ParseCase{"1 <2 and 3> 2", {"1 <2 and 3> 2"}},
-                      ParseCase{"x <", {"x <"}}, ParseCase{"<u>u</u>", {"<u>u</u>"}},
-                      ParseCase{"<b>open", {"<b>open"}}, ParseCase{"close</b>", {"close</b>"}},
-                      ParseCase{"<b=1>x</b>", {"<b=1>x</b>"}},
-                      ParseCase{"<color=#12345>x</color>", {"<color=#12345>x</color>"}},
-                      ParseCase{"<color=#GG0000>x</color>", {"<color=#GG0000>x</color>"}},
-                      ParseCase{"<color=purple>x</color>", {"<color=purple>x</color>"}},
-                      ParseCase{"<size=-4>x</size>", {"<size=-4>x</size>"}},
-                      ParseCase{"<size=big>x</size>", {"<size=big>x</size>"}},
-                      ParseCase{"<link>x</link>", {"<link>x</link>"}},
-                      ParseCase{"<link=\"a>x</link>", {"<link=\"a>x</link>"}},
-                      // The skipped opener stays literal; the pair around it still applies.
-                      ParseCase{"<b>a<i>b</b>c</i>", {"a<i>b|b", "c</i>"}},
-                      ParseCase{"a < <b>b</b>", {"a < ", "b|b"}}));
+    ::testing::Values(
+        ParseCase{"LessThanAlone", "a < b", {"a < b"}},
+        ParseCase{"AngleBracketsInText", "1 <2 and 3> 2", {"1 <2 and 3> 2"}},
+        ParseCase{"LessThanAtTheEnd", "x <", {"x <"}},
+        ParseCase{"UnknownTag", "<u>u</u>", {"<u>u</u>"}},
+        ParseCase{"UnclosedTag", "<b>open", {"<b>open"}},
+        ParseCase{"CloseWithoutOpen", "close</b>", {"close</b>"}},
+        ParseCase{"ValueOnBold", "<b=1>x</b>", {"<b=1>x</b>"}},
+        ParseCase{"ShortHexColour", "<color=#12345>x</color>", {"<color=#12345>x</color>"}},
+        ParseCase{"BadHexDigits", "<color=#GG0000>x</color>", {"<color=#GG0000>x</color>"}},
+        ParseCase{"UnknownColourName", "<color=purple>x</color>", {"<color=purple>x</color>"}},
+        ParseCase{"NegativeSize", "<size=-4>x</size>", {"<size=-4>x</size>"}},
+        ParseCase{"WordSize", "<size=big>x</size>", {"<size=big>x</size>"}},
+        ParseCase{"LinkWithoutTarget", "<link>x</link>", {"<link>x</link>"}},
+        ParseCase{"LinkWithOpenQuote", "<link=\"a>x</link>", {"<link=\"a>x</link>"}},
+        // The skipped opener stays literal; the pair around it still applies.
+        ParseCase{"CrossedTags", "<b>a<i>b</b>c</i>", {"a<i>b|b", "c</i>"}},
+        ParseCase{"LessThanBeforeTag", "a < <b>b</b>", {"a < ", "b|b"}}),
+    testsupport::ByName());
 
 TEST(RichTextPlain, ShowsTagsLiterally) {
     EXPECT_EQ(ParseToStrings("<b>x</b>", Markup::Plain), (std::vector<std::string>{"<b>x</b>"}));

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,7 @@ TEST_F(SliderTest, FillAndHandleFollowTheValue) {
 }
 
 struct ValueCase {
+    const char* name;
     float min;
     float max;
     bool whole;
@@ -73,11 +75,13 @@ TEST_P(SliderValueTest, ClampedAndRounded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SliderValueTest,
-                         ::testing::Values(ValueCase{0, 1, false, 0.5f, 0.5f},
-                                           ValueCase{0, 1, false, -3.0f, 0.0f},
-                                           ValueCase{0, 1, false, 7.0f, 1.0f},
-                                           ValueCase{0, 100, true, 42.6f, 43.0f},
-                                           ValueCase{-5, 5, true, -2.4f, -2.0f}));
+                         ::testing::Values(ValueCase{"InRange", 0, 1, false, 0.5f, 0.5f},
+                                           ValueCase{"BelowMinimum", 0, 1, false, -3.0f, 0.0f},
+                                           ValueCase{"AboveMaximum", 0, 1, false, 7.0f, 1.0f},
+                                           ValueCase{"RoundedToWhole", 0, 100, true, 42.6f, 43.0f},
+                                           ValueCase{"NegativeRoundedToWhole", -5, 5, true, -2.4f,
+                                                     -2.0f}),
+                         testsupport::ByName());
 
 TEST_F(SliderTest, ProgressBarValuesWithoutNotify) {
     slider->SetValueWithoutNotify(0.5f);

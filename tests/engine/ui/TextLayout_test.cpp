@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,7 @@ std::vector<std::string> Lines(const TextLayout& layout) {
 }
 
 struct BreakCase {
+    const char* name;
     const char* markup;
     float width;
     bool wrap;
@@ -59,22 +61,33 @@ TEST_P(TextLayoutBreaks, LinesAndHeight) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextLayoutBreaks,
     ::testing::Values(
-        BreakCase{"", 100, true, {}}, BreakCase{"aaa bbb ccc", 40, true, {"aaa bbb", "ccc"}},
-        BreakCase{"aaaa bbbbb", 50, true, {"aaaa bbbbb"}},
-        BreakCase{"aa   bb", 20, true, {"aa", "bb"}},
-        BreakCase{"aaa bbb ccc", 10, false, {"aaa bbb ccc"}},
-        BreakCase{"one\ntwo", 100, true, {"one", "two"}},
-        BreakCase{"one\r\ntwo", 100, true, {"one", "two"}},
-        BreakCase{"x\n  y", 100, true, {"x", "  y"}}, BreakCase{"a\n", 100, true, {"a", ""}},
-        BreakCase{"abcdefghijkl", 25, true, {"abcde", "fghij", "kl"}},
-        BreakCase{"hi abcdefghijkl", 25, true, {"hi", "abcde", "fghij", "kl"}},
-        BreakCase{"ab", 0, true, {"a", "b"}},
+        BreakCase{"Empty", "", 100, true, {}},
+        BreakCase{"WrapsAtSpaces", "aaa bbb ccc", 40, true, {"aaa bbb", "ccc"}},
+        BreakCase{"FitsOnOneLine", "aaaa bbbbb", 50, true, {"aaaa bbbbb"}},
+        BreakCase{"CollapsesSpacesAtBreaks", "aa   bb", 20, true, {"aa", "bb"}},
+        BreakCase{"NoWrapKeepsOneLine", "aaa bbb ccc", 10, false, {"aaa bbb ccc"}},
+        BreakCase{"NewLine", "one\ntwo", 100, true, {"one", "two"}},
+        BreakCase{"WindowsNewLine", "one\r\ntwo", 100, true, {"one", "two"}},
+        BreakCase{"KeepsLeadingSpacesAfterNewLine", "x\n  y", 100, true, {"x", "  y"}},
+        BreakCase{"TrailingNewLineGivesEmptyLine", "a\n", 100, true, {"a", ""}},
+        BreakCase{"SplitsALongWord", "abcdefghijkl", 25, true, {"abcde", "fghij", "kl"}},
+        BreakCase{"SplitsALongWordAfterAShortOne",
+                  "hi abcdefghijkl",
+                  25,
+                  true,
+                  {"hi", "abcde", "fghij", "kl"}},
+        BreakCase{"ZeroWidthOneLetterALine", "ab", 0, true, {"a", "b"}},
         // A word split over spans still wraps as one word.
-        BreakCase{"x aaa<b>bb</b>", 30, true, {"x", "aaabb"}},
-        BreakCase{"Привет мир", 35, true, {"Привет", "мир"}},
-        BreakCase{"Здравствуйте", 25, true, {"Здрав", "ствуй", "те"}},
-        BreakCase{"Selamat datang di aplikasi", 60, true, {"Selamat", "datang di", "aplikasi"}},
-        BreakCase{"😀😀😀", 10, true, {"😀😀", "😀"}}));
+        BreakCase{"WordOverSpansWrapsWhole", "x aaa<b>bb</b>", 30, true, {"x", "aaabb"}},
+        BreakCase{"CyrillicWords", "Привет мир", 35, true, {"Привет", "мир"}},
+        BreakCase{"LongCyrillicWord", "Здравствуйте", 25, true, {"Здрав", "ствуй", "те"}},
+        BreakCase{"IndonesianWords",
+                  "Selamat datang di aplikasi",
+                  60,
+                  true,
+                  {"Selamat", "datang di", "aplikasi"}},
+        BreakCase{"Emoji", "😀😀😀", 10, true, {"😀😀", "😀"}}),
+    testsupport::ByName());
 
 TEST(TextLayout, EmptyLinesInsideKeepTheirHeight) {
     const TextLayout layout = Lay("a\n\nb", 100);
@@ -92,6 +105,7 @@ TEST(TextLayout, PreferredHeightFollowsWidth) {
 }
 
 struct AlignCase {
+    const char* name;
     TextAnchor alignment;
     float x;
 };
@@ -106,11 +120,13 @@ TEST_P(TextLayoutAlignment, LineOffsetInsideWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextLayoutAlignment,
-                         ::testing::Values(AlignCase{TextAnchor::UpperLeft, 0},
-                                           AlignCase{TextAnchor::MiddleCenter, 20},
-                                           AlignCase{TextAnchor::LowerRight, 40}));
+                         ::testing::Values(AlignCase{"Left", TextAnchor::UpperLeft, 0},
+                                           AlignCase{"Centre", TextAnchor::MiddleCenter, 20},
+                                           AlignCase{"Right", TextAnchor::LowerRight, 40}),
+                         testsupport::ByName());
 
 struct BlockCase {
+    const char* name;
     Rect rect;
     TextAnchor alignment;
     Vector2 origin;
@@ -125,12 +141,14 @@ TEST_P(TextLayoutBlockOrigin, TopLeftOfA24PixelBlock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextLayoutBlockOrigin,
-    ::testing::Values(BlockCase{{0, 0, 50, 100}, TextAnchor::UpperRight, {0, 100}},
-                      BlockCase{{0, 0, 50, 100}, TextAnchor::MiddleLeft, {0, 62}},
-                      BlockCase{{0, 0, 50, 100}, TextAnchor::LowerCenter, {0, 24}},
-                      BlockCase{{-25, -50, 50, 100}, TextAnchor::UpperLeft, {-25, 50}},
-                      // Overflowing text keeps its top line at the top of the rectangle.
-                      BlockCase{{0, 0, 50, 10}, TextAnchor::UpperLeft, {0, 10}}));
+    ::testing::Values(
+        BlockCase{"UpperRight", {0, 0, 50, 100}, TextAnchor::UpperRight, {0, 100}},
+        BlockCase{"MiddleLeft", {0, 0, 50, 100}, TextAnchor::MiddleLeft, {0, 62}},
+        BlockCase{"LowerCenter", {0, 0, 50, 100}, TextAnchor::LowerCenter, {0, 24}},
+        BlockCase{"OffsetRectangle", {-25, -50, 50, 100}, TextAnchor::UpperLeft, {-25, 50}},
+        // Overflowing text keeps its top line at the top of the rectangle.
+        BlockCase{"OverflowKeepsTopLine", {0, 0, 50, 10}, TextAnchor::UpperLeft, {0, 10}}),
+    testsupport::ByName());
 
 TEST(TextLayout, TallestRunSetsTheLine) {
     const TextLayout layout = Lay("a<size=20>b</size>", 100);
