@@ -1,7 +1,9 @@
 #pragma once
-// Writes RGBA8 pictures to disk as PNG or JPEG, creating missing parent folders; the file is
-// written beside its target and renamed into place, so a reader never sees half a picture. Throws
-// std::runtime_error naming the path and the reason. Thread-safe.
+// Writes RGBA8 pictures to disk as PNG or JPEG, creating missing parent folders. The picture is
+// encoded in memory, then written beside its target with every write, the flush and the close
+// checked, and renamed into place: a reader never sees half a picture, and a failed write (a full
+// disk) leaves no file and an older target as it was. Throws std::runtime_error naming the path and
+// the reason. Thread-safe.
 
 #include <filesystem>
 

@@ -81,6 +81,16 @@ TEST_F(HeadlessRunTest, ScriptedRunTakesItsScreenshotsAndQuits) {
     EXPECT_TRUE(std::filesystem::exists(_folder / "a.png"));
 }
 
+TEST_F(HeadlessRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    std::filesystem::create_symlink("/dev/full", _folder / "shot.png.tmp");
+    ApplicationOptions options = Options();
+    options.frames = 2;
+    options.screenshot = _folder / "shot.png";
+    Application app(options);
+    EXPECT_EQ(app.Run(BuildRedSquare), 1);
+    EXPECT_FALSE(std::filesystem::exists(_folder / "shot.png"));
+}
+
 TEST_F(HeadlessRunTest, BadScriptStopsTheRunBeforeAnyFrame) {
     const auto script = _folder / "bad.script";
     std::ofstream(script) << "wait frames 1\ntap 10 20 30\n";
