@@ -23,6 +23,7 @@
 #include "app/MainMenuPool.h"
 #include "app/MessageBoxCreator.h"
 #include "app/MessageBoxPool.h"
+#include "app/PageAnimationSettings.h"
 #include "app/PageStack.h"
 #include "app/SettingsCreator.h"
 #include "app/SettingsPool.h"
@@ -201,8 +202,10 @@ void ApplyHandOverSettings(const AppSceneOptions& options) {
 void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     // Before any loader can start a copy of its own.
     UnfinishedCopySweep::Run(engine::Paths::PersistentDataPath());
-    // Fails here, before any page, when the shipped locale list does not fit the languages.
+    // Fails here, before any page, when the shipped locale list does not fit the languages or the
+    // page animation settings are damaged (the message names the file).
     NowLanguage::Instance();
+    PageAnimationSettings::Instance();
     AddInterfaceSounds(scene);
     ApplyHandOverSettings(options);
     if (options.catalogueSeed) {
