@@ -23,6 +23,7 @@
 #include "app/MainMenuPool.h"
 #include "app/MessageBoxCreator.h"
 #include "app/MessageBoxPool.h"
+#include "app/LanguageFlags.h"
 #include "app/PageAnimationSettings.h"
 #include "app/PageStack.h"
 #include "app/SettingsCreator.h"
@@ -99,33 +100,6 @@ void AddPagePool(engine::Scene& scene, const char* name, CanvasPool& canvasPool,
     object.AddComponent<Creator>()->pageTemplate = std::move(viewTemplate);
 }
 
-// Flag pictures for the language buttons, drawn in code: rows of colour bands with an optional
-// centred cross, enough to tell the two languages apart at a glance.
-std::shared_ptr<engine::Sprite> FlagSprite(engine::SystemLanguage language) {
-    constexpr int width = 96;
-    constexpr int height = 64;
-    std::vector<std::uint8_t> pixels(width * height * 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t rgb;
-            if (language == engine::SystemLanguage::Indonesian) {
-                rgb = y < height / 2 ? 0xCE1126 : 0xFFFFFF;
-            } else {
-                const bool redCross = std::abs(x - width / 2) < 6 || std::abs(y - height / 2) < 6;
-                const bool whiteCross =
-                    std::abs(x - width / 2) < 11 || std::abs(y - height / 2) < 11;
-                rgb = redCross ? 0xC8102E : whiteCross ? 0xFFFFFF : 0x012169;
-            }
-            std::uint8_t* pixel = &pixels[(y * width + x) * 4];
-            pixel[0] = static_cast<std::uint8_t>(rgb >> 16);
-            pixel[1] = static_cast<std::uint8_t>(rgb >> 8);
-            pixel[2] = static_cast<std::uint8_t>(rgb);
-            pixel[3] = 255;
-        }
-    }
-    return engine::Sprite::Create(engine::Texture::Create(width, height, std::move(pixels)));
-}
-
 engine::ObjectTemplate LanguageButtonTemplate() {
     return [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         engine::GameObject& root = scene.CreateObject("LanguageButton", parent);
@@ -172,7 +146,7 @@ void AddLanguageChooser(engine::Scene& scene) {
     layout->SetChildControlHeight(false);
     auto* switcher = row.AddComponent<LanguageSwitcher>();
     for (engine::SystemLanguage language : NowLanguage::PossibleLanguages()) {
-        switcher->dropdownSprites.push_back({language, FlagSprite(language)});
+        switcher->dropdownSprites.push_back({language, LanguageFlagSprite(language)});
     }
     switcher->languageTemplate = LanguageButtonTemplate();
 }
