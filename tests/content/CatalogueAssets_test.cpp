@@ -172,6 +172,45 @@ TEST_F(CatalogueAssets, EveryAddonFileIsAnImportableArchive) {
     }
 }
 
+TEST_F(CatalogueAssets, PackUuidsAreVersionFourShapedAndDistinct) {
+    ASSERT_TRUE(Loaded()) << "assets/catalogue.json is not valid JSON with an addons list";
+    // Version nibble 4, RFC 4122 variant bits 10, lower-case hex.
+    const std::regex versionFour(
+        "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    std::map<std::string, std::string> owners;  // uuid -> where it was first seen
+    for (const auto& addon : Addons()) {
+        const std::string file = SlashPath(addon["file"]);
+        std::set<std::string> headers;
+        std::vector<std::string> dependencies;
+        for (const auto& [name, contents] : ZipEntries(ReadBytes(Assets / file))) {
+            if (fs::path(name).filename() != "manifest.json") {
+                continue;
+            }
+            const json manifest = json::parse(contents, nullptr, false);
+            ASSERT_FALSE(manifest.is_discarded()) << file << ": " << name;
+            std::vector<std::pair<std::string, std::string>> own = {
+                {"header", manifest["header"].value("uuid", "")}};
+            for (const auto& module : manifest["modules"]) {
+                own.emplace_back("module", module.value("uuid", ""));
+            }
+            headers.insert(own.front().second);
+            for (const auto& [role, uuid] : own) {
+                const std::string where = file + ": " + name + " " + role;
+                EXPECT_TRUE(std::regex_match(uuid, versionFour)) << where << " uuid " << uuid;
+                const auto [first, added] = owners.emplace(uuid, where);
+                EXPECT_TRUE(added) << where << " repeats the uuid of " << first->second;
+            }
+            for (const auto& dependency : manifest.value("dependencies", json::array())) {
+                dependencies.push_back(dependency.value("uuid", ""));
+            }
+        }
+        // A behaviour pack depends on the resource pack shipped beside it.
+        for (const std::string& dependency : dependencies) {
+            EXPECT_TRUE(headers.count(dependency)) << file << " depends on unknown " << dependency;
+        }
+    }
+}
+
 TEST(CatalogueAssetsSize, AssetsFolderStaysSmall) {
     std::uintmax_t total = 0;
     for (const auto& item : fs::recursive_directory_iterator(Assets)) {

@@ -17,7 +17,7 @@ std::string NameBasedUuid::From(std::string_view name) {
             bytes[half * 8 + i] = static_cast<std::uint8_t>(value >> (56 - 8 * i));
         }
     }
-    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x50);
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
 
     static constexpr char Hex[] = "0123456789abcdef";
