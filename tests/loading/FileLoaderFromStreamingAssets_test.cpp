@@ -182,6 +182,27 @@ TEST_F(FileLoaderFromStreamingAssetsTest, CopiesTheFileWithEventsInOrder) {
         << "no temporary file is left";
 }
 
+TEST_F(FileLoaderFromStreamingAssetsTest, ForwardsTheCopysProgressPartWayInOrder) {
+    // A copy of many chunks runs over several frames; a few fresh copies make seeing it part way
+    // certain even when the worker gets the processor for a long stretch.
+    WriteFile(assets / "addons/large.mcaddon", std::string(16u << 20, 'x'));
+    FileLoaderFromStreamingAssets loader("addons/large.mcaddon");
+    EventRecorder recorder(loader);
+    bool seenPartWay = false;
+    for (int attempt = 0; attempt < 5 && !seenPartWay; ++attempt) {
+        fs::remove(data / "addons/large.mcaddon");
+        recorder.progress.clear();
+        ASSERT_EQ(Finish(loader.Load()), LoadResult::Success);
+        EXPECT_TRUE(std::is_sorted(recorder.progress.begin(), recorder.progress.end()));
+        for (int percent : recorder.progress) {
+            EXPECT_TRUE(percent >= 0 && percent <= 100) << percent;
+        }
+        seenPartWay = std::any_of(recorder.progress.begin(), recorder.progress.end(),
+                                  [](int percent) { return percent > 0 && percent < 100; });
+    }
+    EXPECT_TRUE(seenPartWay) << "the loader never forwarded progress between 0 and 100";
+}
+
 TEST_F(FileLoaderFromStreamingAssetsTest, ReusesTheCopyUntilItIsDeleted) {
     WriteFile(assets / "pack.mcaddon", "content");
     FileLoaderFromStreamingAssets loader("pack.mcaddon");
