@@ -100,6 +100,7 @@ TEST_F(AnalyticsTest, ConcurrentRecordsStayWholeLines) {
 TEST_F(AnalyticsTest, UnwritableFileDropsTheRecordQuietly) {
     Analytics analytics(_folder / "missing-folder" / "analytics.jsonl");
     EXPECT_NO_THROW(analytics.RecordError("lost"));
+    EXPECT_FALSE(std::filesystem::exists(_folder / "missing-folder"));
 }
 
 TEST_F(AnalyticsTest, ReceivesUnhandledExceptions) {
