@@ -1,9 +1,7 @@
 #include "app/AppScene.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "ads/AdsController.h"
 #include "ads/ConsentPageCreator.h"
