@@ -13,6 +13,6 @@ if command -v xvfb-run >/dev/null && [ -x "$build/addon_catalogue" ]; then
   "$(dirname "$0")/../bench/window-cpu.sh" "$build/addon_catalogue"
 fi
 if [ -x "$build/addon_catalogue" ]; then
-  echo "== monkey_memory.sh"
-  "$(dirname "$0")/../bench/monkey_memory.sh" "$build"
+  echo "== monkey-memory.sh"
+  "$(dirname "$0")/../bench/monkey-memory.sh" "$build"
 fi

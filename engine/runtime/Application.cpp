@@ -234,21 +234,22 @@ void Application::AddScriptQuery(const std::string& name, std::function<std::str
 
 int Application::CheckLoggedErrors() {
     std::vector<std::string> errors;
+    std::size_t count = 0;
     {
         std::lock_guard lock(_loggedErrorsMutex);
         errors = _loggedErrors;
+        count = _loggedErrorCount;
     }
-    if (errors.empty() || _options.mode != RunMode::Headless) {
+    if (count == 0 || _options.mode != RunMode::Headless) {
         return 0;
     }
-    std::cerr << "error: the run logged " << errors.size()
-              << (errors.size() == 1 ? " error:\n" : " errors:\n");
-    for (std::size_t i = 0; i < errors.size() && i < LoggedErrorsListed; ++i) {
-        std::cerr << "  " << errors[i].substr(0, LongestListedError)
-                  << (errors[i].size() > LongestListedError ? "…" : "") << "\n";
+    std::cerr << "error: the run logged " << count << (count == 1 ? " error:\n" : " errors:\n");
+    for (const std::string& error : errors) {
+        std::cerr << "  " << error.substr(0, LongestListedError)
+                  << (error.size() > LongestListedError ? "…" : "") << "\n";
     }
-    if (errors.size() > LoggedErrorsListed) {
-        std::cerr << "  … and " << errors.size() - LoggedErrorsListed << " more\n";
+    if (count > errors.size()) {
+        std::cerr << "  … and " << count - errors.size() << " more\n";
     }
     return 1;
 }
@@ -411,6 +412,10 @@ int Application::Run(const SceneBuilder& buildScene) {
     _logListener = Log::AddListener([this](LogLevel level, const std::string& message) {
         if (level >= LogLevel::Error) {
             std::lock_guard lock(_loggedErrorsMutex);
+            // A window run may log the same error every frame; only the first few are kept.
+            if (++_loggedErrorCount > LoggedErrorsListed) {
+                return;
+            }
             _loggedErrors.push_back((level == LogLevel::Error ? "[error] " : "[exception] ") +
                                     message);
         }

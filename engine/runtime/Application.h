@@ -86,9 +86,10 @@ private:
     std::vector<std::filesystem::path> _dueScreenshots;
     std::vector<std::function<void()>> _shutdownCallbacks;
     DrawList _drawList;
-    // Errors and exceptions logged during the run, from any thread.
+    // Errors and exceptions logged during the run, from any thread: how many, and the first few.
     std::mutex _loggedErrorsMutex;
     std::vector<std::string> _loggedErrors;
+    std::size_t _loggedErrorCount = 0;
     int _logListener = 0;
     Color _clearColor = Color::FromRgb(0xF2F3F7);
     std::string _windowTitle;

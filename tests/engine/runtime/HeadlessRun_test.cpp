@@ -184,6 +184,20 @@ TEST_F(ScriptedRunTest, RunFailsWhenAnErrorWasLoggedOnAnyThread) {
         << run.printed;
 }
 
+TEST_F(ScriptedRunTest, ManyErrorsAreCountedAndTheFirstListed) {
+    const ScriptedRun run = Run("wait frames 2\nquit\n", [](Application&) {
+        for (int i = 1; i <= 25; ++i) {
+            Log::Error("failure " + std::to_string(i));
+        }
+    });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.printed.find("error: the run logged 25 errors:\n  [error] failure 1\n"),
+              std::string::npos)
+        << run.printed;
+    EXPECT_NE(run.printed.find("  [error] failure 20\n  … and 5 more\n"), std::string::npos)
+        << run.printed;
+}
+
 TEST_F(ScriptedRunTest, CleanRunSucceeds) {
     const ScriptedRun run =
         Run("wait frames 2\nquit\n", [](Application&) { Log::Warning("only a warning"); });

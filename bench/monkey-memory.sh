@@ -3,7 +3,7 @@
 # once a tenth, half and all of the run have passed. Past the first tenth (start-up, the first
 # pictures decoded, caches filling) it must stay flat: a steady climb is a leak or an unbounded
 # cache.
-# Usage: bench/monkey_memory.sh [BUILD_FOLDER] [FRAMES]
+# Usage: bench/monkey-memory.sh [BUILD_FOLDER] [FRAMES]
 set -euo pipefail
 build="${1:-build/release}"
 frames="${2:-30000}"
