@@ -152,6 +152,7 @@ void PhysicsWorld2D::Step(float seconds) {
     } catch (...) {
         UnhandledExceptions::ReportCurrent();
     }
+    PlaceSolids();
     // Handlers may add or remove bodies meanwhile: only those still there move.
     _bodyIds.clear();
     for (const auto& [id, body] : _bodies) {
@@ -185,6 +186,18 @@ void PhysicsWorld2D::Move(Body2D& body, float seconds) {
     PushOut(body);
 }
 
+void PhysicsWorld2D::PlaceSolids() {
+    _solids.clear();
+    for (const auto& [id, shape] : _shapes) {
+        if (shape->IsTrigger() || !IsUsable(*shape)) {
+            continue;
+        }
+        Body2D* body = shape->AttachedBody();
+        const bool moves = body && body->Type() == BodyType::Dynamic && body->IsActiveAndEnabled();
+        _solids.push_back({shape->InWorld(), shape, moves ? body : nullptr});
+    }
+}
+
 void PhysicsWorld2D::PushOut(Body2D& body) {
     for (int pass = 0; pass < PushPasses; ++pass) {
         bool pushed = false;
@@ -193,24 +206,26 @@ void PhysicsWorld2D::PushOut(Body2D& body) {
                 continue;
             }
             WorldShape placed = own->InWorld();
-            for (const auto& [id, other] : _shapes) {
-                if (other->IsTrigger() || &other->Object() == &body.Object() || !IsUsable(*other) ||
-                    !LayersCollide(own->Layer(), other->Layer()) ||
-                    !placed.Bounds().Overlaps(other->InWorld().Bounds())) {
+            for (const Solid& solid : _solids) {
+                Shape2D& other = *solid.component;
+                if (&other.Object() == &body.Object() ||
+                    !LayersCollide(own->Layer(), other.Layer())) {
                     continue;
                 }
-                const Separation separation = ShapeGeometry::Between(placed, other->InWorld());
+                const WorldShape otherPlaced = solid.dynamicBody ? other.InWorld() : solid.shape;
+                if (!placed.Bounds().Overlaps(otherPlaced.Bounds())) {
+                    continue;
+                }
+                const Separation separation = ShapeGeometry::Between(placed, otherPlaced);
                 if (separation.distance >= -PushEpsilon) {
                     continue;
                 }
                 const float depth = -separation.distance;
-                Body2D* otherBody = other->AttachedBody();
-                const bool shared = otherBody && otherBody->Type() == BodyType::Dynamic &&
-                                    otherBody->IsActiveAndEnabled();
-                const Vector2 push = separation.normal * (shared ? depth * 0.5f : depth);
+                Body2D* otherBody = solid.dynamicBody;
+                const Vector2 push = separation.normal * (otherBody ? depth * 0.5f : depth);
                 body.SetPosition(body.Position() + push);
                 placed.center += push;
-                if (shared) {
+                if (otherBody) {
                     otherBody->SetPosition(otherBody->Position() - push);
                 }
                 // The velocity into the surface is lost; sliding along it stays.

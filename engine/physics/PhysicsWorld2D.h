@@ -101,6 +101,13 @@ private:
         Shape2D* component;
         std::uint32_t id;
     };
+    // A solid shape bodies may be pushed out of, placed once per step unless a dynamic body moves
+    // it during the step (then placed when needed).
+    struct Solid {
+        WorldShape shape;
+        Shape2D* component;
+        Body2D* dynamicBody;
+    };
     enum class Phase { Begin, End };
 
     void Add(Body2D& body);
@@ -111,6 +118,7 @@ private:
     bool IsUsable(const Shape2D& shape) const;
 
     void Move(Body2D& body, float seconds);
+    void PlaceSolids();
     void PushOut(Body2D& body);
     void FindContacts();
     void UpdateContacts();
@@ -133,6 +141,7 @@ private:
     bool _stepping = false;
     // Scratch space kept between steps.
     std::vector<Placed> _placed;
+    std::vector<Solid> _solids;
     std::vector<Contact> _found;
     std::vector<Contact> _ended;
     std::vector<Contact> _begun;

@@ -120,7 +120,10 @@ std::optional<std::string> SaveFile::Decode(std::string_view bytes, RecordType t
     if (length != PayloadSizeOf(type)) {
         return std::string("a ") + NameOf(found) + " record of the wrong size";
     }
-    payload.assign(bytes.begin() + HeaderSize, bytes.begin() + static_cast<std::ptrdiff_t>(end));
+    payload.clear();
+    for (const char byte : bytes.substr(HeaderSize, length)) {
+        payload.push_back(static_cast<std::uint8_t>(byte));
+    }
     return std::nullopt;
 }
 
