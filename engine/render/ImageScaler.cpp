@@ -11,51 +11,58 @@ struct Tap {
 };
 
 // For every output pixel along one axis, the source texels it reads and their weights (summing
-// to 1). `begin`..`end` is the region in texels, inside 0..`size`.
-std::vector<std::vector<Tap>> AxisTaps(float begin, float end, int outputs) {
-    std::vector<std::vector<Tap>> taps(static_cast<std::size_t>(outputs));
-    const float step = (end - begin) / static_cast<float>(outputs);
-    const int first = static_cast<int>(std::floor(begin));
-    const int last = std::max(first, static_cast<int>(std::ceil(end)) - 1);
-    for (int i = 0; i < outputs; ++i) {
-        std::vector<Tap>& list = taps[static_cast<std::size_t>(i)];
-        if (step >= 1.0f) {
-            const float from = begin + static_cast<float>(i) * step;
-            const float to = from + step;
-            for (int texel = std::max(first, static_cast<int>(std::floor(from)));
-                 texel <= last && static_cast<float>(texel) < to; ++texel) {
-                const float covered = std::min(to, static_cast<float>(texel + 1)) -
-                                      std::max(from, static_cast<float>(texel));
-                if (covered > 0.0f) {
-                    list.push_back({texel, covered});
-                }
-            }
-        } else {
-            const float centre = begin + (static_cast<float>(i) + 0.5f) * step - 0.5f;
-            const float below = std::floor(centre);
-            const float fraction = centre - below;
-            const int low = std::clamp(static_cast<int>(below), first, last);
-            const int high = std::clamp(static_cast<int>(below) + 1, first, last);
-            list.push_back({low, 1.0f - fraction});
-            list.push_back({high, fraction});
-        }
-        float total = 0.0f;
-        for (const Tap& tap : list) {
-            total += tap.weight;
-        }
-        if (list.empty() || total <= 0.0f) {
-            list.assign(1, {std::clamp(first, 0, last), 1.0f});
-            continue;
-        }
-        for (Tap& tap : list) {
-            tap.weight /= total;
-        }
-    }
-    return taps;
-}
+// to 1): pixel i reads taps[first[i]] to taps[first[i + 1]]. `begin`..`end` is the region in
+// texels, inside the picture.
+struct AxisTaps {
+    std::vector<std::size_t> first;
+    std::vector<Tap> taps;
 
+    AxisTaps(float begin, float end, int outputs) {
+        const float step = (end - begin) / static_cast<float>(outputs);
+        const int low = static_cast<int>(std::floor(begin));
+        const int high = std::max(low, static_cast<int>(std::ceil(end)) - 1);
+        first.reserve(static_cast<std::size_t>(outputs) + 1);
+        for (int i = 0; i < outputs; ++i) {
+            const std::size_t start = taps.size();
+            first.push_back(start);
+            if (step >= 1.0f) {
+                const float from = begin + static_cast<float>(i) * step;
+                const float to = from + step;
+                for (int texel = std::max(low, static_cast<int>(std::floor(from)));
+                     texel <= high && static_cast<float>(texel) < to; ++texel) {
+                    const float covered = std::min(to, static_cast<float>(texel + 1)) -
+                                          std::max(from, static_cast<float>(texel));
+                    if (covered > 0.0f) {
+                        taps.push_back({texel, covered});
+                    }
+                }
+            } else {
+                const float centre = begin + (static_cast<float>(i) + 0.5f) * step - 0.5f;
+                const float below = std::floor(centre);
+                const float fraction = centre - below;
+                taps.push_back({std::clamp(static_cast<int>(below), low, high), 1.0f - fraction});
+                taps.push_back({std::clamp(static_cast<int>(below) + 1, low, high), fraction});
+            }
+            float total = 0.0f;
+            for (std::size_t k = start; k < taps.size(); ++k) {
+                total += taps[k].weight;
+            }
+            if (taps.size() == start || total <= 0.0f) {
+                taps.resize(start);
+                taps.push_back({low, 1.0f});
+                continue;
+            }
+            for (std::size_t k = start; k < taps.size(); ++k) {
+                taps[k].weight /= total;
+            }
+        }
+        first.push_back(taps.size());
+    }
+};
+
+// Values here are never negative: adding a half and truncating rounds to nearest.
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+    return static_cast<std::uint8_t>(std::min(value + 0.5f, 255.0f));
 }
 }  // namespace
 
@@ -70,8 +77,8 @@ std::vector<std::uint8_t> ImageScaler::Scale(const Texture& picture, Rect region
     if (width <= 0 || height <= 0 || right <= left || bottom <= top) {
         return {};
     }
-    const auto columns = AxisTaps(left, right, width);
-    const auto rows = AxisTaps(top, bottom, height);
+    const AxisTaps columns(left, right, width);
+    const AxisTaps rows(top, bottom, height);
     const int firstRow = static_cast<int>(std::floor(top));
     const int rowCount = std::max(1, static_cast<int>(std::ceil(bottom)) - firstRow);
 
@@ -84,7 +91,9 @@ std::vector<std::uint8_t> ImageScaler::Scale(const Texture& picture, Rect region
         float* out = &across[static_cast<std::size_t>(row) * width * 4];
         for (int x = 0; x < width; ++x) {
             float sum[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-            for (const Tap& tap : columns[static_cast<std::size_t>(x)]) {
+            for (std::size_t k = columns.first[static_cast<std::size_t>(x)];
+                 k < columns.first[static_cast<std::size_t>(x) + 1]; ++k) {
+                const Tap& tap = columns.taps[k];
                 const std::uint8_t* texel = &line[static_cast<std::size_t>(tap.texel) * 4];
                 const float alpha = tap.weight * static_cast<float>(texel[3]);
                 sum[0] += alpha * static_cast<float>(texel[0]);
@@ -96,24 +105,28 @@ std::vector<std::uint8_t> ImageScaler::Scale(const Texture& picture, Rect region
         }
     }
 
+    // Vertical pass row by row, so that both passes read memory in order.
     std::vector<std::uint8_t> result(static_cast<std::size_t>(width) * height * 4, 0);
+    const std::size_t rowFloats = static_cast<std::size_t>(width) * 4;
+    std::vector<float> sums(rowFloats);
     for (int y = 0; y < height; ++y) {
-        std::uint8_t* out = &result[static_cast<std::size_t>(y) * width * 4];
-        for (int x = 0; x < width; ++x) {
-            float sum[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-            for (const Tap& tap : rows[static_cast<std::size_t>(y)]) {
-                const float* value =
-                    &across[(static_cast<std::size_t>(tap.texel - firstRow) * width + x) * 4];
-                for (int channel = 0; channel < 4; ++channel) {
-                    sum[channel] += tap.weight * value[channel];
-                }
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        for (std::size_t k = rows.first[static_cast<std::size_t>(y)];
+             k < rows.first[static_cast<std::size_t>(y) + 1]; ++k) {
+            const Tap& tap = rows.taps[k];
+            const float* line = &across[static_cast<std::size_t>(tap.texel - firstRow) * rowFloats];
+            for (std::size_t i = 0; i < rowFloats; ++i) {
+                sums[i] += tap.weight * line[i];
             }
-            std::uint8_t* pixel = out + static_cast<std::size_t>(x) * 4;
-            if (sum[3] > 0.0f) {
-                pixel[0] = ToByte(sum[0] / sum[3]);
-                pixel[1] = ToByte(sum[1] / sum[3]);
-                pixel[2] = ToByte(sum[2] / sum[3]);
-                pixel[3] = ToByte(sum[3]);
+        }
+        std::uint8_t* out = &result[static_cast<std::size_t>(y) * rowFloats];
+        for (std::size_t i = 0; i < rowFloats; i += 4) {
+            const float alpha = sums[i + 3];
+            if (alpha > 0.0f) {
+                out[i] = ToByte(sums[i] / alpha);
+                out[i + 1] = ToByte(sums[i + 1] / alpha);
+                out[i + 2] = ToByte(sums[i + 2] / alpha);
+                out[i + 3] = ToByte(alpha);
             }
         }
     }

@@ -261,7 +261,8 @@ PixelRect Renderer::DesignArea() const {
 
 void Renderer::BeginFrame(Color clear) {
     _textures->Sweep();
-    _pictures->Sweep();
+    // Pictures the last frame showed stay, whatever the budget.
+    _pictures->Sweep(_frame);
     const SDL_Color color = ToSdl(clear);
     if (!(color == _clear)) {
         _clear = color;

@@ -60,6 +60,7 @@ const ScaledImageCache::Image* ScaledImageCache::Get(const std::shared_ptr<Textu
     const Key key{texture->Id(), texture->Version(), region, width, height};
     if (auto it = _index.find(key); it != _index.end()) {
         _lru.splice(_lru.begin(), _lru, it->second);
+        it->second->usedAt = frame;
         return &it->second->image;
     }
     if (IsSettling(texture, region, width, height, frame)) {
@@ -78,10 +79,10 @@ const ScaledImageCache::Image* ScaledImageCache::Get(const std::shared_ptr<Textu
     }
     // A picture that could not be made stays in as it is, so the failure is logged once.
     Entry entry = Make(texture, key);
+    entry.usedAt = frame;
     _bytes += entry.bytes;
     _lru.push_front(std::move(entry));
     _index.emplace(key, _lru.begin());
-    Evict();
     return &_lru.front().image;
 }
 
@@ -145,9 +146,8 @@ void ScaledImageCache::Free(Entry& entry) {
     }
 }
 
-void ScaledImageCache::Evict() {
-    // The newest entry always stays, even when it alone is over budget.
-    while (_bytes > _byteBudget && _lru.size() > 1) {
+void ScaledImageCache::Evict(std::uint64_t keptFrom) {
+    while (_bytes > _byteBudget && !_lru.empty() && _lru.back().usedAt < keptFrom) {
         Entry& oldest = _lru.back();
         _bytes -= oldest.bytes;
         Free(oldest);
@@ -156,7 +156,7 @@ void ScaledImageCache::Evict() {
     }
 }
 
-void ScaledImageCache::Sweep() {
+void ScaledImageCache::Sweep(std::uint64_t frame) {
     for (auto it = _lru.begin(); it != _lru.end();) {
         if (it->source.expired()) {
             _bytes -= it->bytes;
@@ -168,6 +168,7 @@ void ScaledImageCache::Sweep() {
         }
     }
     std::erase_if(_sizes, [](const auto& item) { return item.second.source.expired(); });
+    Evict(frame);
 }
 
 }  // namespace engine

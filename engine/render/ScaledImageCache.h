@@ -2,7 +2,9 @@
 // Pictures as they are shown: a texture's region resampled once to the size it is drawn at, in the
 // target's pixel format, so that a frame copies it pixel for pixel. Each entry also knows what its
 // pixels hold, so a wholly clear region is skipped, a one-colour region filled and an opaque one
-// copied without blending. Least recently used entries go once the budget is exceeded. A region
+// copied without blending. Least recently used entries go once the budget is exceeded, but never
+// one that the last frame used: a screen that needs more keeps it rather than making its pictures
+// again and again. A region
 // may be prepared at two sizes in quick succession (a picture between two pixel positions); one
 // whose shown size keeps changing beyond that (an animation) is not prepared again until its size
 // holds.
@@ -47,8 +49,9 @@ public:
     // `frame` counts the renderer's frames. The pointer is valid until the next call.
     const Image* Get(const std::shared_ptr<Texture>& texture, Rect region, int width, int height,
                      std::uint64_t frame);
-    // Frees the entries of textures that died.
-    void Sweep();
+    // Frees the entries of textures that died, and least recently used ones not used since
+    // `frame` while the cache is over its budget.
+    void Sweep(std::uint64_t frame);
     std::size_t Bytes() const { return _bytes; }
     std::size_t Count() const { return _lru.size(); }
 
@@ -75,6 +78,7 @@ private:
         std::weak_ptr<Texture> source;
         Image image;
         std::size_t bytes = 0;
+        std::uint64_t usedAt = 0;  // frame
     };
     struct SizeHistory {
         std::weak_ptr<Texture> source;
@@ -89,7 +93,7 @@ private:
                     std::uint64_t frame);
     Entry Make(const std::shared_ptr<Texture>& texture, const Key& key) const;
     void Free(Entry& entry);
-    void Evict();
+    void Evict(std::uint64_t keptFrom);
 
     SDL_Renderer* _renderer;
     Uint32 _pixelFormat;
