@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: deps build run test test-debug tsan bench format format-check clean
+.PHONY: deps build run test test-debug tsan bench screenshots format format-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -35,6 +35,13 @@ tsan: deps
 
 bench: build
 	@scripts/run-benchmarks.sh build/release
+
+# Refreshes the README's screenshots in docs/screens (pngquant keeps them small).
+screenshots: deps
+	@scripts/install-deps.sh pngquant
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target addon_catalogue
+	@scripts/screenshots.sh build/release/addon_catalogue docs/screens
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

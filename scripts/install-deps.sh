@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the app and the tests need, only when some are missing.
+# Packages named as arguments are installed too (for targets beyond the build and the tests).
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth nginx-light libnginx-mod-http-echo openssl curl python3 zip
   desktop-file-utils
+  "$@"
 )
 
 missing=()
