@@ -33,6 +33,7 @@
 #include "app/views/DialogueBoxView.h"
 #include "app/views/MainMenuPageView.h"
 #include "app/views/MessageBoxView.h"
+#include "app/views/PageHeader.h"
 #include "app/views/SettingsPageView.h"
 #include "app/views/StartLoadingPageView.h"
 #include "data/AddonPageDataElementsContainer.h"
@@ -137,7 +138,7 @@ void AddLanguageChooser(engine::Scene& scene) {
     engine::GameObject& canvas = scene.CreateObject("LanguageChooser");
     canvas.AddComponent<engine::Canvas>()->SetSortingOrder(ChooserSortingOrder);
     engine::GameObject& row = scene.CreateObject("Languages", &canvas);
-    engine::PlaceTopLeft(row.Transform(), 816.0f, 40.0f, 216.0f, 64.0f);
+    PlaceLanguageRow(row.Transform());
     auto* layout = row.AddComponent<engine::HorizontalLayoutGroup>();
     layout->SetSpacing(24.0f);
     layout->SetChildControlWidth(false);

@@ -22,6 +22,10 @@ constexpr float Margin = 48.0f;
 constexpr float CardTop = 560.0f;
 constexpr float CardHeight = 860.0f;
 constexpr float CardPadding = 48.0f;
+constexpr float SettingsButtonTop = 1460.0f;
+constexpr float SettingsButtonHeight = 112.0f;
+// The switches hide the settings button, so their card reaches down over its place.
+constexpr float TogglesCardHeight = SettingsButtonTop + SettingsButtonHeight - CardTop;
 
 const char* const ExplanationEnglish =
     "This app is free because it shows ads. Our two ad partners, AdMob and VendorAds, can use "
@@ -43,10 +47,10 @@ const char* const ExplanationIndonesian =
     "bisa membaca kebijakan privasi kami kapan saja dari menu.";
 
 // A white card that scrolls its content; showing or hiding the scroll view shows or hides the card.
-engine::ScrollRect& AddCardList(engine::UiFactory& ui, GameObject& parent,
-                                const std::string& name) {
+engine::ScrollRect& AddCardList(engine::UiFactory& ui, GameObject& parent, const std::string& name,
+                                float height) {
     engine::ScrollRect& scroll = ui.VerticalList(parent, name, 24.0f, CardPadding);
-    engine::PlaceTopLeft(scroll.Transform(), Margin, CardTop, 1080.0f - 2.0f * Margin, CardHeight);
+    engine::PlaceTopLeft(scroll.Transform(), Margin, CardTop, 1080.0f - 2.0f * Margin, height);
     Image& card = *scroll.GetComponent<Image>();
     card.SetColor(Color::White());
     card.SetSprite(engine::SpriteFactory::RoundedRect(40));
@@ -99,14 +103,14 @@ GameObject& Build(engine::Scene& scene) {
                        "Sedikit tentang iklan sebelum kamu mulai", 40.0f, Color::FromRgb(0xE3E7FF));
     engine::PlaceTopLeft(subtitle.Transform(), Margin, 456.0f, 1080.0f - 2.0f * Margin, 60.0f);
 
-    engine::ScrollRect& preview = AddCardList(ui, frame, "PreviewText");
+    engine::ScrollRect& preview = AddCardList(ui, frame, "PreviewText", CardHeight);
     engine::Text& explanation =
         LocalizedLabel(ui, preview.Content()->Object(), "Explanation", ExplanationEnglish,
                        ExplanationIndonesian, 40.0f, ui.Theme().text, TextAnchor::UpperLeft);
     explanation.SetLineSpacing(1.15f);
     view->previewTextScrollRect = &preview;
 
-    engine::ScrollRect& toggles = AddCardList(ui, frame, "Toggles");
+    engine::ScrollRect& toggles = AddCardList(ui, frame, "Toggles", TogglesCardHeight);
     engine::Text& heading =
         LocalizedLabel(ui, toggles.Content()->Object(), "Heading", "Choose for each partner",
                        "Pilih untuk setiap mitra", 44.0f, ui.Theme().text, TextAnchor::UpperLeft,
@@ -116,7 +120,8 @@ GameObject& Build(engine::Scene& scene) {
     view->toggleTemplate = AdsToggleViewTemplate();
 
     Image& settings = ui.Panel(frame, "SettingsButton", Color::FromRgb(0xFFFFFF, 0.16f), 56.0f);
-    engine::PlaceTopLeft(settings.Transform(), Margin, 1460.0f, 1080.0f - 2.0f * Margin, 112.0f);
+    engine::PlaceTopLeft(settings.Transform(), Margin, SettingsButtonTop, 1080.0f - 2.0f * Margin,
+                         SettingsButtonHeight);
     auto* settingsButton = settings.Object().AddComponent<engine::Button>();
     settingsButton->SetTargetGraphic(&settings);
     engine::Text& settingsCaption =

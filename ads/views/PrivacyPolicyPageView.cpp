@@ -1,6 +1,7 @@
 #include "ads/views/PrivacyPolicyPageView.h"
 
 #include "ads/PrivacyPolicyPageElementsContainer.h"
+#include "app/views/PageHeader.h"
 #include "app/views/ViewParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,8 +19,6 @@ using engine::GameObject;
 using engine::Image;
 using engine::TextAnchor;
 
-constexpr float HeaderHeight = 176.0f;
-constexpr float MenuButtonSize = 120.0f;
 constexpr float Margin = 40.0f;
 constexpr float ApplyHeight = 128.0f;
 
@@ -81,25 +80,6 @@ const Section Sections[] = {
      "perangkat."},
 };
 
-engine::Button& AddMenuButton(engine::UiFactory& ui, GameObject& header) {
-    Image& background = ui.Panel(header, "MenuButton", Color::FromRgb(0xFFFFFF, 0.14f));
-    background.SetSprite(engine::SpriteFactory::Circle(static_cast<int>(MenuButtonSize)));
-    engine::RectTransform& rect = background.Transform();
-    rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-    rect.SetPivot({0.0f, 0.5f});
-    rect.SetSizeDelta({MenuButtonSize, MenuButtonSize});
-    rect.SetAnchoredPosition({24.0f, 0.0f});
-    auto* button = background.Object().AddComponent<engine::Button>();
-    button->SetTargetGraphic(&background);
-    for (int i = 0; i < 3; ++i) {
-        Image& bar = ui.Panel(background.Object(), "Bar", ui.Theme().onPrimary, 4.0f);
-        bar.SetRaycastTarget(false);
-        bar.Transform().SetSizeDelta({56.0f, 8.0f});
-        bar.Transform().SetAnchoredPosition({0.0f, 18.0f * static_cast<float>(1 - i)});
-    }
-    return *button;
-}
-
 void AddHeader(engine::UiFactory& ui, GameObject& root, GameObject& safeZone,
                PrivacyPolicyPageElementsContainer& view) {
     // The bar colour reaches from the screen's top edge, behind the status bar.
@@ -107,30 +87,19 @@ void AddHeader(engine::UiFactory& ui, GameObject& root, GameObject& safeZone,
     fill.SetRaycastTarget(false);
     fill.Transform().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     fill.Transform().SetPivot({0.5f, 1.0f});
-    fill.Transform().SetSizeDelta({0.0f, HeaderHeight + 80.0f});
+    fill.Transform().SetSizeDelta({0.0f, PageHeaderHeight + 80.0f});
     // Right above the background, below the header's button and title.
     fill.Object().SetSiblingIndex(1);
 
-    GameObject& header = ui.Object(safeZone, "Header");
-    header.Transform().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    header.Transform().SetPivot({0.5f, 1.0f});
-    header.Transform().SetSizeDelta({0.0f, HeaderHeight});
-    view.backButton = &AddMenuButton(ui, header);
-    const float titleLeft = 24.0f + MenuButtonSize + 24.0f;
-    engine::Text& title = LocalizedLabel(ui, header, "Title", "Privacy policy", "Kebijakan privasi",
-                                         ui.Theme().titleSize, ui.Theme().onPrimary,
-                                         TextAnchor::MiddleLeft, engine::FontWeight::Bold);
-    title.Transform().SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
-    title.Transform().SetPivot({0.0f, 0.5f});
-    title.Transform().SetSizeDelta({-(titleLeft + Margin), 80.0f});
-    title.Transform().SetAnchoredPosition({titleLeft, 0.0f});
+    view.backButton =
+        &AddPageHeader(ui, safeZone, HeaderButton::Menu, "Privacy policy", "Kebijakan privasi");
 }
 
 void AddText(engine::UiFactory& ui, GameObject& safeZone,
              PrivacyPolicyPageElementsContainer& view) {
     engine::ScrollRect& scroll = ui.VerticalList(safeZone, "PolicyText", 20.0f, 48.0f);
     engine::Stretch(scroll.Transform(), Margin, ApplyHeight + 2.0f * Margin, Margin,
-                    HeaderHeight + Margin);
+                    PageHeaderHeight + Margin);
     Image& card = *scroll.GetComponent<Image>();
     card.SetColor(Color::White());
     card.SetSprite(engine::SpriteFactory::RoundedRect(40));

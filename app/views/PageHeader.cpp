@@ -14,18 +14,20 @@ using engine::Color;
 using engine::GameObject;
 
 constexpr float ButtonSize = 120.0f;
-constexpr float Margin = 40.0f;
+constexpr float LanguageRowMargin = 48.0f;
+// The title ends this far from the header's right end, clear of the language row.
+constexpr float TitleRightInset = LanguageRowMargin + LanguageRowWidth + 24.0f;
 
-// The top of the safe area as a fraction of the screen height (1 without a notch).
-float SafeTop() {
+// The safe area's top right corner as fractions of the screen (1, 1 without a notch).
+engine::Vector2 SafeTopRight() {
     const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()),
                                  static_cast<float>(engine::Screen::Height())};
     if (screen.x <= 0.0f || screen.y <= 0.0f) {
-        return 1.0f;
+        return {1.0f, 1.0f};
     }
     return SaveZoneFitter::SafeAnchors(engine::Screen::SafeArea(), screen,
                                        SaveZoneFitter::kStandardBannerHeight)
-        .max.y;
+        .max;
 }
 
 void AddIcon(engine::UiFactory& ui, GameObject& button, HeaderButton kind) {
@@ -49,7 +51,7 @@ void AddPageHeaderFill(engine::UiFactory& ui, GameObject& root) {
     engine::Image& fill = ui.Panel(root, "HeaderFill", ui.Theme().primary);
     fill.SetRaycastTarget(false);
     engine::RectTransform& fillRect = fill.Transform();
-    fillRect.SetAnchors({0.0f, SafeTop()}, {1.0f, 1.0f});
+    fillRect.SetAnchors({0.0f, SafeTopRight().y}, {1.0f, 1.0f});
     fillRect.SetPivot({0.5f, 1.0f});
     fillRect.SetSizeDelta({0.0f, PageHeaderHeight});
     fillRect.SetAnchoredPosition({0.0f, 0.0f});
@@ -84,9 +86,18 @@ engine::Button& AddPageHeader(engine::UiFactory& ui, GameObject& safeZone, Heade
     engine::RectTransform& titleRect = title.Transform();
     titleRect.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
     titleRect.SetPivot({0.0f, 0.5f});
-    titleRect.SetSizeDelta({-(titleLeft + Margin), 80.0f});
+    // Room for two lines: a long add-on name wraps rather than running under the language row.
+    titleRect.SetSizeDelta({-(titleLeft + TitleRightInset), PageHeaderHeight});
     titleRect.SetAnchoredPosition({titleLeft, 0.0f});
     return *button;
+}
+
+void PlaceLanguageRow(engine::RectTransform& row) {
+    const engine::Vector2 corner = SafeTopRight();
+    row.SetAnchors(corner, corner);
+    row.SetPivot({1.0f, 0.5f});
+    row.SetSizeDelta({LanguageRowWidth, LanguageRowHeight});
+    row.SetAnchoredPosition({-LanguageRowMargin, -PageHeaderHeight / 2.0f});
 }
 
 }  // namespace catalogue

@@ -191,7 +191,6 @@ GameObject& Build(engine::Scene& scene) {
     view->rewardButton = &AddFooter(ui, safeZone);
     view->backButton = &AddPageHeader(ui, safeZone, HeaderButton::Back, "", "");
     auto* title = safeZone.Find("Header")->Find("Title");
-    title->GetComponent<engine::Text>()->SetWordWrap(false);
     view->titleText = title->GetComponent<TextLocalization>();
     return root;
 }

@@ -3,15 +3,14 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/views/PageHeader.h"
 #include "app/views/ViewParts.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -28,10 +27,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Image;
 
-constexpr float HeaderHeight = 176.0f;
 constexpr float Margin = 40.0f;
 constexpr float BlockSpacing = 32.0f;
-constexpr float MenuButtonSize = 120.0f;
 constexpr float BottomBarHeight = 184.0f;
 
 // The blocks of each kind of content for one of the two pages.
@@ -50,71 +47,6 @@ PageBlocks BlocksFor(const InstructionContentFile& content, Page page) {
                                                              : lists.longInstruction);
     };
     return {of(InstructionType::Addon), of(InstructionType::World), of(InstructionType::Skins)};
-}
-
-// The top of the safe area as a fraction of the screen height (1 without a notch).
-float SafeTop() {
-    const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()),
-                                 static_cast<float>(engine::Screen::Height())};
-    if (screen.x <= 0.0f || screen.y <= 0.0f) {
-        return 1.0f;
-    }
-    return SaveZoneFitter::SafeAnchors(engine::Screen::SafeArea(), screen,
-                                       SaveZoneFitter::kStandardBannerHeight)
-        .max.y;
-}
-
-// The bar colour reaches from the screen's top edge, behind the status bar, to the header's foot.
-void AddHeaderFill(engine::UiFactory& ui, GameObject& root) {
-    Image& fill = ui.Panel(root, "HeaderFill", ui.Theme().primary);
-    fill.SetRaycastTarget(false);
-    engine::RectTransform& rect = fill.Transform();
-    rect.SetAnchors({0.0f, SafeTop()}, {1.0f, 1.0f});
-    rect.SetPivot({0.5f, 1.0f});
-    rect.SetSizeDelta({0.0f, HeaderHeight});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-}
-
-// A round, faintly lit button with a hamburger icon: it opens the side menu.
-engine::Button& AddMenuButton(engine::UiFactory& ui, GameObject& header) {
-    Image& background = ui.Panel(header, "MenuButton", Color::FromRgb(0xFFFFFF, 0.14f));
-    background.SetSprite(engine::SpriteFactory::Circle(static_cast<int>(MenuButtonSize)));
-    engine::RectTransform& rect = background.Transform();
-    rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-    rect.SetPivot({0.0f, 0.5f});
-    rect.SetSizeDelta({MenuButtonSize, MenuButtonSize});
-    rect.SetAnchoredPosition({24.0f, 0.0f});
-    auto* button = background.Object().AddComponent<engine::Button>();
-    button->SetTargetGraphic(&background);
-    for (int i = 0; i < 3; ++i) {
-        Image& bar = ui.Panel(background.Object(), "Bar", ui.Theme().onPrimary, 4.0f);
-        bar.SetRaycastTarget(false);
-        bar.Transform().SetSizeDelta({56.0f, 8.0f});
-        bar.Transform().SetAnchoredPosition({0.0f, 18.0f * static_cast<float>(1 - i)});
-    }
-    return *button;
-}
-
-engine::Button& AddHeader(engine::UiFactory& ui, GameObject& safeZone, const char* english,
-                          const char* indonesian) {
-    GameObject& header = ui.Object(safeZone, "Header");
-    engine::RectTransform& rect = header.Transform();
-    rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    rect.SetPivot({0.5f, 1.0f});
-    rect.SetSizeDelta({0.0f, HeaderHeight});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    engine::Button& menu = AddMenuButton(ui, header);
-
-    const float titleLeft = 24.0f + MenuButtonSize + 24.0f;
-    engine::Text& title = LocalizedLabel(ui, header, "Title", english, indonesian,
-                                         ui.Theme().titleSize, ui.Theme().onPrimary,
-                                         engine::TextAnchor::MiddleLeft, engine::FontWeight::Bold);
-    engine::RectTransform& titleRect = title.Transform();
-    titleRect.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
-    titleRect.SetPivot({0.0f, 0.5f});
-    titleRect.SetSizeDelta({-(titleLeft + Margin), 80.0f});
-    titleRect.SetAnchoredPosition({titleLeft, 0.0f});
-    return menu;
 }
 
 // A slim bar along the right edge that shows where the page is.
@@ -137,7 +69,7 @@ engine::Scrollbar& AddScrollbar(engine::UiFactory& ui, GameObject& blocks) {
 
 engine::ScrollRect& AddBlocks(engine::UiFactory& ui, GameObject& safeZone, float bottom) {
     GameObject& blocks = ui.Object(safeZone, "Blocks");
-    engine::Stretch(blocks.Transform(), 0.0f, bottom, 0.0f, HeaderHeight);
+    engine::Stretch(blocks.Transform(), 0.0f, bottom, 0.0f, PageHeaderHeight);
     // Catches drags that start between blocks.
     blocks.AddComponent<Image>()->SetColor(Color::Clear());
     blocks.AddComponent<engine::RectMask2D>();
@@ -199,7 +131,7 @@ GameObject& Build(engine::Scene& scene, const char* name, const PageBlocks& bloc
 
     Image& background = ui.Panel(root, "Background", ui.Theme().background);
     engine::Stretch(background.Transform());
-    AddHeaderFill(ui, root);
+    AddPageHeaderFill(ui, root);
 
     GameObject& safeZone = ui.Object(root, "SafeZone");
     engine::Stretch(safeZone.Transform());
@@ -209,7 +141,7 @@ GameObject& Build(engine::Scene& scene, const char* name, const PageBlocks& bloc
     if constexpr (HasBottomBar) {
         view->onLongInstructionButton = &AddLongInstructionBar(ui, safeZone);
     }
-    view->backButton = &AddHeader(ui, safeZone, english, indonesian);
+    view->backButton = &AddPageHeader(ui, safeZone, HeaderButton::Menu, english, indonesian);
     return root;
 }
 

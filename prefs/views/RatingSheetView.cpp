@@ -4,10 +4,12 @@
 
 #include "app/views/BoxViewParts.h"
 #include "app/views/ViewParts.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "pages/SaveZoneFitter.h"
 #include "prefs/RatingSheetPageElementsContainer.h"
 
 namespace catalogue {
@@ -19,6 +21,21 @@ constexpr float SheetHeight = 720.0f;
 constexpr float Margin = 64.0f;
 constexpr float StarSize = 150.0f;
 constexpr float ButtonHeight = 120.0f;
+// How far the sheet reaches below the screen's foot, so that only its top corners are rounded.
+constexpr float HiddenFoot = 60.0f;
+
+// The strip at the screen's foot that pages leave to the banner advertisement (and the safe area).
+float BannerStripHeight() {
+    const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()),
+                                 static_cast<float>(engine::Screen::Height())};
+    if (screen.x <= 0.0f || screen.y <= 0.0f) {
+        return 0.0f;
+    }
+    return SaveZoneFitter::SafeAnchors(engine::Screen::SafeArea(), screen,
+                                       SaveZoneFitter::kStandardBannerHeight)
+               .min.y *
+           screen.y;
+}
 
 engine::Button& StarButton(engine::UiFactory& ui, GameObject& row, int index) {
     GameObject& object = ui.Object(row, "Star" + std::to_string(index + 1));
@@ -38,15 +55,17 @@ GameObject& Build(engine::Scene& scene) {
     auto* view = root.AddComponent<RatingSheetPageElementsContainer>();
     view->backgroundButton = &DimmedBackgroundButton(ui, root);
 
-    // Reaches below the screen's foot, so only its top corners are rounded.
+    // The sheet's surface goes on behind the banner down to the screen's foot; its content stays
+    // above the banner's strip, like every page's.
+    const float strip = BannerStripHeight();
     engine::Image& sheet = ui.Panel(root, "Sheet", ui.Theme().surface, 56.0f);
     engine::RectTransform& rect = sheet.Transform();
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     rect.SetPivot({0.5f, 0.0f});
-    rect.SetSizeDelta({0.0f, SheetHeight + 60.0f});
-    rect.SetAnchoredPosition({0.0f, -60.0f});
+    rect.SetSizeDelta({0.0f, SheetHeight + strip + HiddenFoot});
+    rect.SetAnchoredPosition({0.0f, -HiddenFoot});
     GameObject& content = ui.Object(sheet.Object(), "Content");
-    engine::Stretch(content.Transform(), Margin, 60.0f + Margin, Margin, 40.0f);
+    engine::Stretch(content.Transform(), Margin, HiddenFoot + strip + Margin, Margin, 40.0f);
 
     engine::Image& handle = ui.Panel(content, "Handle", ui.Theme().track, 6.0f);
     engine::PlaceTopLeft(handle.Transform(), (1080.0f - 2.0f * Margin - 120.0f) / 2.0f, 0.0f,
