@@ -10,7 +10,7 @@ scripts="$here/screens"
 app="$(realpath "$1")"
 out="$2"
 shift 2
-scale=0.25
+scale=0.28
 
 # name | script | app arguments (on top of the common ones) | the one error the run must log
 runs=(
@@ -31,6 +31,17 @@ is_selected() {
   done
   return 1
 }
+
+for name in "${selected[@]}"; do
+  known=false
+  for run in "${runs[@]}"; do
+    [ "${run%%|*}" = "$name" ] && known=true
+  done
+  if [ "$known" = false ]; then
+    echo "no run named '$name'" >&2
+    exit 2
+  fi
+done
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
