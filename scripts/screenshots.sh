@@ -20,6 +20,7 @@ runs=(
   "start-failure|start-failure.script|--scene start-failure --ads-fill never|"
   "failure|failure.script|--ads-fill always|cannot create directories: Not a directory"
   "gallery|gallery.script|--scene gallery|"
+  "sample|sample.script|--scene sample|"
 )
 
 selected=("$@")
