@@ -29,24 +29,30 @@ status=0
 for scale in "${scales[@]}"; do
   p="$out/s$scale"
   write_script "$work/app.script" \
-    "wait frames 20" "screenshot $p-app-start.png" \
-    "wait seconds 3" "screenshot $p-app-list.png" \
+    "wait frames 20" "screenshot $p-app-consent.png" \
+    "tap */ConsentPage/SafeZone/Frame/AcceptButton" "wait frames 20" \
+    "screenshot $p-app-start.png" "wait seconds 8" "expect page AddonsListPage" \
+    "wait seconds 2" "screenshot $p-app-list.png" \
     "drag 540 1500 540 700 0.2" "wait frames 6" "screenshot $p-app-list-moving.png" \
     "wait seconds 2" "screenshot $p-app-list-scrolled.png" \
     "drag 540 1600 540 300 0.1" "wait seconds 2" "screenshot $p-app-list-further.png" \
     "quit"
   write_script "$work/failure.script" \
-    "wait seconds 3" "screenshot $p-start-failure.png" "quit"
+    "wait visible */ConsentPage/SafeZone/Frame/AcceptButton" \
+    "tap */ConsentPage/SafeZone/Frame/AcceptButton" "wait seconds 3" "screenshot $p-start-failure.png" "quit"
   write_script "$work/demo.script" \
     "wait frames 30" "screenshot $p-demo.png" "quit"
   write_script "$work/gallery.script" \
     "wait frames 30" "screenshot $p-gallery.png" "quit"
-  for run in app:app start-failure:failure demo:demo gallery:gallery; do
+  write_script "$work/sample.script" \
+    "wait frames 30" "screenshot $p-sample-title.png" "tap Menu/Start" "hold right" \
+    "wait frames 90" "release right" "screenshot $p-sample-level.png" "quit"
+  for run in app:app start-failure:failure demo:demo gallery:gallery sample:sample; do
     scene="${run%%:*}"
     script="${run##*:}"
     rm -rf "$work/data"
     if ! (cd "$work" && "$app" --headless --render-scale "$scale" --scene "$scene" \
-          --data-dir "$work/data" --language en --script "$work/$script.script" \
+          --data-dir "$work/data" --language en --ads-fill never --script "$work/$script.script" \
           >"$work/log" 2>&1); then
       echo "FAILED: $scene at scale $scale"
       tail -5 "$work/log"
