@@ -9,11 +9,17 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <optional>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include <simdjson.h>
 
 #include "data/AsciiCase.h"
+#include "data/JsonArrayRuns.h"
 #include "data/ListShuffle.h"
 #include "data/ObjectsListError.h"
 #include "loading/ObjectKey.h"
@@ -165,42 +171,36 @@ std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordView
     return std::nullopt;
 }
 
-// `data` must be readable SIMDJSON_PADDING bytes past its end when `padded`.
-ObjectsList ParseBuffer(const char* data, std::size_t size, bool padded, ObjectsList::Order order) {
-    if (size >= ByteOrderMark.size() &&
-        std::string_view(data, ByteOrderMark.size()) == ByteOrderMark) {
-        data += ByteOrderMark.size();
-        size -= ByteOrderMark.size();
-    }
-    std::optional<simdjson::padded_string> copy;
-    simdjson::padded_string_view text(data, size, size + simdjson::SIMDJSON_PADDING);
-    if (!padded) {
-        copy.emplace(data, size);
-        text = *copy;
-    }
-    ObjectsList list;
+// What the parse of one array finds; each reason comes with the index of its element.
+struct Findings {
+    std::vector<AddonPageDataKeys> records;
+    std::size_t elements = 0;
+    std::size_t skipped = 0;
+    std::vector<std::pair<std::size_t, std::string>> reasons;
+};
+
+// Throws ObjectsListError for a text that is not one JSON array.
+void ParseArray(simdjson::padded_string_view text, Findings& found) {
     // Records take some hundred bytes each: room for most lists at once.
-    list.Records.reserve(size / 128);
+    found.records.reserve(text.size() / 128);
     try {
         simdjson::ondemand::parser parser;
         simdjson::ondemand::document document = parser.iterate(text);
         if (document.type().value() != json_type::array) {
             throw ObjectsListError("not a JSON array of records");
         }
-        std::size_t index = 0;
         RecordViews views;
         for (simdjson::ondemand::value item : document.get_array()) {
             if (auto problem = ReadRecord(item, views)) {
-                if (list.SkippedReasons.size() < ObjectsList::MaxReasonsKept) {
-                    list.SkippedReasons.push_back("record " + std::to_string(index) + ": " +
-                                                  std::move(*problem));
+                if (found.reasons.size() < ObjectsList::MaxReasonsKept) {
+                    found.reasons.emplace_back(found.elements, std::move(*problem));
                 }
-                ++list.SkippedCount;
+                ++found.skipped;
             } else {
-                list.Records.emplace_back(views.single[0], views.single[1], views.single[2],
-                                          views.images, views.single[3]);
+                found.records.emplace_back(views.single[0], views.single[1], views.single[2],
+                                           views.images, views.single[3]);
             }
-            ++index;
+            ++found.elements;
         }
         // Past the array only the end of the text may follow.
         if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) {
@@ -209,6 +209,111 @@ ObjectsList ParseBuffer(const char* data, std::size_t size, bool padded, Objects
     } catch (const simdjson::simdjson_error& error) {
         throw ObjectsListError(std::string("not valid JSON: ") + error.what());
     }
+}
+
+// The smallest share of a list worth a thread of its own, and the most threads a list takes.
+constexpr std::size_t BytesPerThread = std::size_t{1} << 20;
+constexpr std::size_t MostThreads = 8;
+
+// The findings of each run of a large list, parsed on threads of their own; none for a small
+// list, or when a run cannot be confirmed or parsed (the list is then parsed as a whole, which
+// tells what is wrong with it).
+std::optional<std::vector<Findings>> ParseInRuns(std::string_view text) {
+    const std::size_t threads =
+        std::min({MostThreads, std::size_t{std::max(1u, std::thread::hardware_concurrency())},
+                  text.size() / BytesPerThread});
+    if (threads < 2) {
+        return std::nullopt;
+    }
+    const std::vector<std::string_view> runs = JsonArrayRuns::Cut(text, threads);
+    if (runs.size() < 2) {
+        return std::nullopt;
+    }
+    std::vector<Findings> found(runs.size());
+    std::vector<char> failed(runs.size(), 0);
+    const auto parseRun = [&](std::size_t i) {
+        const std::string_view run = runs[i];
+        try {
+            if (!JsonArrayRuns::HoldsWholeElements(run)) {
+                failed[i] = 1;
+                return;
+            }
+            // The run's elements in brackets of their own, so that each is read as an element of
+            // an array, as in the whole list.
+            const std::size_t size = run.size() + 2;
+            const std::unique_ptr<char[]> framed(new char[size + simdjson::SIMDJSON_PADDING]);
+            framed[0] = '[';
+            std::memcpy(framed.get() + 1, run.data(), run.size());
+            framed[size - 1] = ']';
+            ParseArray(
+                simdjson::padded_string_view(framed.get(), size, size + simdjson::SIMDJSON_PADDING),
+                found[i]);
+        } catch (...) {
+            failed[i] = 1;
+        }
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(runs.size() - 1);
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        try {
+            workers.emplace_back(parseRun, i);
+        } catch (const std::system_error&) {
+            parseRun(i);
+        }
+    }
+    parseRun(0);
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    if (std::find(failed.begin(), failed.end(), 1) != failed.end()) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+// The findings of the runs, one after the other, as one list.
+ObjectsList Joined(std::vector<Findings>& runs) {
+    ObjectsList list;
+    std::size_t records = 0;
+    for (const Findings& run : runs) {
+        records += run.records.size();
+    }
+    list.Records.reserve(records);
+    std::size_t firstElement = 0;
+    for (Findings& run : runs) {
+        std::move(run.records.begin(), run.records.end(), std::back_inserter(list.Records));
+        run.records = {};
+        list.SkippedCount += run.skipped;
+        for (auto& [element, reason] : run.reasons) {
+            if (list.SkippedReasons.size() < ObjectsList::MaxReasonsKept) {
+                list.SkippedReasons.push_back("record " + std::to_string(firstElement + element) +
+                                              ": " + std::move(reason));
+            }
+        }
+        firstElement += run.elements;
+    }
+    return list;
+}
+
+// `data` must be readable SIMDJSON_PADDING bytes past its end when `padded`.
+ObjectsList ParseBuffer(const char* data, std::size_t size, bool padded, ObjectsList::Order order) {
+    if (size >= ByteOrderMark.size() &&
+        std::string_view(data, ByteOrderMark.size()) == ByteOrderMark) {
+        data += ByteOrderMark.size();
+        size -= ByteOrderMark.size();
+    }
+    std::optional<std::vector<Findings>> runs = ParseInRuns(std::string_view(data, size));
+    if (!runs) {
+        std::optional<simdjson::padded_string> copy;
+        simdjson::padded_string_view text(data, size, size + simdjson::SIMDJSON_PADDING);
+        if (!padded) {
+            copy.emplace(data, size);
+            text = *copy;
+        }
+        runs.emplace(1);
+        ParseArray(text, runs->front());
+    }
+    ObjectsList list = Joined(*runs);
     if (order == ObjectsList::Order::Shuffled) {
         ListShuffle::Shuffle(list.Records);
     }

@@ -190,6 +190,90 @@ TEST(ObjectsListTest, OddRecordsThatAreNoObjectsAreLeftOut) {
     }
 }
 
+// Lists of some megabytes are parsed in runs on threads of their own; what they give must not
+// depend on where the runs are cut. Every 997th record here is refused, and each record carries
+// `note` in a member the list does not use.
+std::string LargeList(const std::string& note, std::size_t records) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < records; ++i) {
+        const std::string id = std::to_string(i);
+        text += std::string(i == 0 ? "" : ",\n") + R"({"AddonNameFileKey": "names/)" + id +
+                R"(.json", "PreviewImageKey": "p/)" + id + R"(.png", "DescriptionKey": "d/)" + id +
+                R"(.json", "ImageKeys": ["i/)" + id + R"(/1.png", "i/)" + id +
+                R"(/2.png"], "AddonKey": ")" + (i % 997 == 5 ? "../" : "a/") + id +
+                R"(.mcaddon", "Note": )" + note + "}";
+    }
+    return text + "]";
+}
+
+constexpr std::size_t LargeListRecords = 12000;
+
+struct NoteCase {
+    const char* name;
+    const char* note;
+};
+
+void PrintTo(const NoteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ObjectsListLarge : public ::testing::TestWithParam<NoteCase> {};
+
+TEST_P(ObjectsListLarge, KeepsEveryRecordInOrderWithTheReasonsOfThoseLeftOut) {
+    const std::string text = LargeList(GetParam().note, LargeListRecords);
+    // Large enough for two runs at least.
+    ASSERT_GT(text.size(), std::size_t{2} << 20);
+    const ObjectsList list = ObjectsList::Parse(text);
+    const std::size_t refused = (LargeListRecords - 5 + 996) / 997;
+    ASSERT_EQ(list.Records.size(), LargeListRecords - refused);
+    EXPECT_EQ(list.SkippedCount, refused);
+    ASSERT_EQ(list.SkippedReasons.size(), refused);
+    for (std::size_t i = 0; i < refused; ++i) {
+        EXPECT_EQ(list.SkippedReasons[i].rfind("record " + std::to_string(i * 997 + 5) + ": ", 0),
+                  0u)
+            << list.SkippedReasons[i];
+    }
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < LargeListRecords; ++i) {
+        if (i % 997 == 5) {
+            continue;
+        }
+        const std::string id = std::to_string(i);
+        ASSERT_EQ(list.Records[next++],
+                  (AddonPageDataKeys{"names/" + id + ".json",
+                                     "p/" + id + ".png",
+                                     "d/" + id + ".json",
+                                     {"i/" + id + "/1.png", "i/" + id + "/2.png"},
+                                     "a/" + id + ".mcaddon"}));
+    }
+}
+
+// Notes full of commas between braces inside strings and nested values, so that a cut most likely
+// lands in one of them.
+const NoteCase NoteCases[] = {
+    {"Plain", "null"},
+    {"InStrings", R"(["}, {", "}, {", "}, {", "}, {", "}, {", "}, {", "}, {", "}, {", "}, {"])"},
+    {"AfterEscapes", R"(["\"}, {\"", "\\\"}, {\\\"", "\\\\\"}, {\\\"", "\"}, {\""])"},
+    {"InNestedArrays", R"([{"a": "}"}, {}, [{}, {}, {}], {}, {}, {}, {}, {}, {}, {}, {}])"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Notes, ObjectsListLarge, ::testing::ValuesIn(NoteCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(ObjectsListTest, RefusesALargeListDamagedAnywhere) {
+    const std::string list = LargeList("0", LargeListRecords);
+    const std::size_t middle = list.find("{", list.size() / 2);
+    for (const std::string& damaged :
+         {list + " []", list.substr(0, list.size() - 1),
+          list.substr(0, middle) + "], " + list.substr(middle),
+          list.substr(0, middle) + R"({"AddonKey" "x"}, )" + list.substr(middle),
+          list.substr(0, middle) + R"({"AddonKey": "x}, )" + list.substr(middle),
+          list.substr(0, middle) + "\xC3\x28" + list.substr(middle)}) {
+        EXPECT_THROW(ObjectsList::Parse(damaged), ObjectsListError)
+            << damaged.substr(middle - 20, 60);
+    }
+}
+
 TEST(ObjectsListTest, ReadNamesTheFileAndRefusesOneAboveTheLimit) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("objects-list-" + std::to_string(::getpid()));
