@@ -81,7 +81,8 @@ std::vector<std::string_view> JsonArrayRuns::Cut(std::string_view text, std::siz
     std::vector<std::string_view> runs;
     std::size_t start = 0;
     for (std::size_t i = 1; i < most; ++i) {
-        const std::size_t comma = CommaBetweenObjects(inside, std::max(start, inside.size() / most * i));
+        const std::size_t comma =
+            CommaBetweenObjects(inside, std::max(start, inside.size() / most * i));
         if (comma == std::string_view::npos) {
             break;
         }
