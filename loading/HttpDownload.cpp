@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/CancellationToken.h"
 #include "loading/HttpRequestError.h"
 #include "loading/ObjectTooLargeError.h"
@@ -106,7 +107,7 @@ HttpDownload::~HttpDownload() {
 }
 
 void HttpDownload::Start() {
-    _worker = std::thread([this] { Run(); });
+    _worker = std::thread([this, running = engine::BackgroundWork::Scope()] { Run(); });
 }
 
 void HttpDownload::Cancel() {

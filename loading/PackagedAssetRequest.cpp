@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/BackgroundWork.h"
+
 namespace {
 
 // Large enough that the per-call overhead vanishes, small enough that progress and abort stay
@@ -77,7 +79,7 @@ void PackagedAssetRequest::Send() {
     _temporaryFd = fd;
     // mkostemp creates the file private to the owner; the copy is meant for other apps to open.
     ::fchmod(fd, 0644);
-    _worker = std::thread([this] { Copy(); });
+    _worker = std::thread([this, running = engine::BackgroundWork::Scope()] { Copy(); });
 }
 
 void PackagedAssetRequest::Abort() {

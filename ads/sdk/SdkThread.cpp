@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
 
 namespace sdk {
@@ -17,7 +18,9 @@ SdkThread::SdkThread() : _thread([this] { Run(); }) {}
 void SdkThread::Post(std::function<void()> work) {
     {
         std::lock_guard lock(_mutex);
-        _queue.push_back(std::move(work));
+        // Counted until it has run, so a headless frame waits for the report it owes.
+        _queue.push_back(
+            [work = std::move(work), running = engine::BackgroundWork::Scope()] { work(); });
     }
     _wake.notify_one();
 }

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/CancellationToken.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Task.h"
@@ -46,7 +47,7 @@ public:
     void await_suspend(std::coroutine_handle<Promise> awaiting) {
         // The suspended frame owns this awaiter and nothing destroys the frame before the posted
         // resume has run, so the worker may write the outcome here.
-        StartWorker([this, awaiting] {
+        StartWorker([this, awaiting, running = BackgroundWork::Scope()] {
             try {
                 if constexpr (std::is_void_v<R>) {
                     _work();

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/FrameDemand.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@ namespace {
 constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
 constexpr float LongestWindowFrameSeconds = 0.1f;
 constexpr int DefaultHeadlessFrames = 60;
+constexpr std::chrono::seconds LongestHeadlessWorkWait{60};
 constexpr int UnknownRefreshRate = 60;
 constexpr std::size_t LoggedErrorsListed = 20;
 constexpr std::size_t LongestListedError = 400;
@@ -479,7 +481,15 @@ int Application::Run(const SceneBuilder& buildScene) {
             CheckLoggedErrors();
             return 1;
         }
-        if (_options.mode == RunMode::Window && !ShouldStop()) {
+        if (_options.mode == RunMode::Headless) {
+            // The fixed clock waits for what other threads owe this frame, so that a run plays
+            // out the same on a busy machine; only work that never ends lets it go on.
+            if (!BackgroundWork::WaitUntilIdle(LongestHeadlessWorkWait)) {
+                Log::Warning("work on other threads still runs after " +
+                             std::to_string(LongestHeadlessWorkWait.count()) +
+                             " s; the headless clock goes on without it");
+            }
+        } else if (!ShouldStop()) {
             WaitForNextFrame(hadInput, frameStart);
         }
     }

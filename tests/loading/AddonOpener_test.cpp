@@ -10,7 +10,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/MainThreadDispatcher.h"
@@ -18,6 +17,7 @@
 #include "engine/platform/FileOpener.h"
 #include "engine/platform/Paths.h"
 #include "tests/support/Files.h"
+#include "tests/support/PollUntil.h"
 
 namespace {
 
@@ -93,10 +93,8 @@ protected:
     }
 
     static OpenAddonResult Await(engine::Task<OpenAddonResult> task) {
-        for (int i = 0; i < 10000 && !task.IsCompleted(); ++i) {
-            engine::MainThreadDispatcher::Instance().Drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testwait::PollUntil([&] { return task.IsCompleted(); },
+                            [] { engine::MainThreadDispatcher::Instance().Drain(); });
         return task.Result();
     }
 

@@ -17,10 +17,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 #include "tests/support/Files.h"
 #include "tests/support/PackagedCopyFixture.h"
+#include "tests/support/PollUntil.h"
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -74,10 +74,12 @@ public:
         if (_fd < 0) {
             return;
         }
-        int unread = 1;
-        for (int i = 0; i < 20000 && ::ioctl(_fd, FIONREAD, &unread) == 0 && unread > 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
+        testwait::PollUntil(
+            [this] {
+                int unread = 0;
+                return ::ioctl(_fd, FIONREAD, &unread) != 0 || unread == 0;
+            },
+            [] {}, std::chrono::microseconds(100));
         ::close(_fd);
         _fd = -1;
     }

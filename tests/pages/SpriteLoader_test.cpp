@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/render/ImageWriter.h"
+#include "tests/support/PollUntil.h"
 
 namespace catalogue {
 namespace {
@@ -30,11 +29,8 @@ protected:
     // Runs the main thread's queue until the task ends (the decode finishes on a worker).
     template <class T>
     static void AwaitOnMainThread(const engine::Task<T>& task) {
-        for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
-            engine::MainThreadDispatcher::Instance().Drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(task.IsCompleted());
+        ASSERT_TRUE(testwait::PollUntil([&] { return task.IsCompleted(); },
+                                        [] { engine::MainThreadDispatcher::Instance().Drain(); }));
     }
     static std::string FailureOf(const engine::Task<std::shared_ptr<engine::Sprite>>& task) {
         try {

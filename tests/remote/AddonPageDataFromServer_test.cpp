@@ -93,10 +93,10 @@ TEST_F(AddonPageDataFromServerTest, AFailedPartIsRetriedUntilItArrives) {
     AddonPageDataFromServer record(keys, RewardAdType::InterAd, Own());
     int previews = 0;
     record.OnPreviewImageLoaded.Subscribe([&] { ++previews; });
+    settleTransfers = true;
 
     record.LoadPreviewImage();
     // Two failed attempts: the first at once, the second after a second's wait.
-    StepUntil([] { return false; }, 0.2, 0.05f);
     ASSERT_TRUE(
         StepUntil([&] { return engine::Time::UnscaledTimeSinceStart() > 1.5; }, 15.0, 0.05f));
     EXPECT_EQ(previews, 0);

@@ -28,8 +28,10 @@ struct FaultCase {
     const char* key;
     LoadResult expected;
     bool reported;
-    // Stalls take a second or two each: their restarts are not timed.
-    bool quick = true;
+    // A stall is given up by a low-speed limit of 1000 bytes a second for a second, which a busy
+    // machine could also meet on a quick answer; it takes a second or two, so its restarts are
+    // not timed.
+    bool stalls = false;
     std::uint64_t sizeLimit = std::uint64_t{1} << 30;
 };
 
@@ -59,8 +61,10 @@ protected:
     DownloadSettings Settings() const {
         DownloadSettings settings;
         settings.sizeLimit = GetParam().sizeLimit;
-        settings.lowSpeedBytesPerSecond = 1000;
-        settings.lowSpeedSeconds = 1;
+        if (GetParam().stalls) {
+            settings.lowSpeedBytesPerSecond = 1000;
+            settings.lowSpeedSeconds = 1;
+        }
         return settings;
     }
 };
@@ -97,6 +101,7 @@ TEST_P(LoaderInFileFaultRestarts, IsRestartedAfterGrowingWaits) {
         [&] { starts.push_back(engine::Time::UnscaledTimeSinceStart()); });
     loader.OnLoadEnd().Subscribe(
         [&](LoadResult) { ends.push_back(engine::Time::UnscaledTimeSinceStart()); });
+    settleTransfers = true;
 
     loader.Load();
     ASSERT_TRUE(StepUntil([&] { return starts.size() == 3 && ends.size() == 3; }, 15.0, 0.05f));
@@ -117,11 +122,11 @@ const FaultCase FaultCases[] = {
     {"BrokenMidBody", Base::Faults, "broken-mid-body", LoadResult::ConnectionError, false},
     {"TruncatedBody", Base::Faults, "truncated", LoadResult::ConnectionError, false},
     {"EmptyReply", Base::Faults, "empty-reply", LoadResult::ConnectionError, false},
-    {"StallPastTheLowSpeedLimit", Base::Faults, "stall", LoadResult::ConnectionError, false, false},
-    {"AnnouncedSizeAboveTheLimit", Base::Files, "big.bin", LoadResult::UnknownError, true, true,
+    {"StallPastTheLowSpeedLimit", Base::Faults, "stall", LoadResult::ConnectionError, false, true},
+    {"AnnouncedSizeAboveTheLimit", Base::Files, "big.bin", LoadResult::UnknownError, true, false,
      std::uint64_t{1} << 20},
     {"UnannouncedSizeAboveTheLimit", Base::Faults, "too-large-unannounced",
-     LoadResult::UnknownError, true, true, std::uint64_t{1} << 20},
+     LoadResult::UnknownError, true, false, std::uint64_t{1} << 20},
     {"RedirectLoop", Base::Faults, "redirect-loop", LoadResult::ConnectionError, false},
     {"RedirectToFtp", Base::Faults, "redirect-to-ftp", LoadResult::ConnectionError, false},
     {"RedirectToFile", Base::Faults, "redirect-to-file", LoadResult::ConnectionError, false},
@@ -132,7 +137,7 @@ const FaultCase FaultCases[] = {
 std::vector<FaultCase> QuickFaultCases() {
     std::vector<FaultCase> quick;
     for (const FaultCase& c : FaultCases) {
-        if (c.quick) {
+        if (!c.stalls) {
             quick.push_back(c);
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 // Fixture for tests against the test server: a data folder of the test's own with its cache
 // folder, the log captured, and frames stepped (with a short real pause, as the transfers run on
-// worker threads) until a load ends or a condition holds.
+// worker threads) until a load ends or a condition holds. A test that times what happens between
+// transfers settles them: each frame then waits for the transfers running, so that the clock
+// stands still while they run, however busy the machine is.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -66,6 +69,9 @@ protected:
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
             }
+            if (settleTransfers) {
+                engine::BackgroundWork::WaitUntilIdle(std::chrono::seconds(30));
+            }
             _frames.Step(frameSeconds);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -103,6 +109,7 @@ protected:
 
     std::filesystem::path cache;
     std::filesystem::path served;
+    bool settleTransfers = false;
     // The scene the frames step.
     engine::Scene scene;
 

@@ -21,6 +21,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Paths.h"
 #include "loading/LoadResult.h"
+#include "tests/support/PollUntil.h"
 
 namespace testfiles {
 
@@ -65,10 +66,8 @@ protected:
 
     // Steps frames until the task completes.
     LoadResult Finish(const engine::Task<LoadResult>& task) {
-        for (int frame = 0; frame < 10000 && !task.IsCompleted(); ++frame) {
-            Step();
-        }
-        EXPECT_TRUE(task.IsCompleted()) << "the load did not end";
+        EXPECT_TRUE(testwait::PollUntil([&] { return task.IsCompleted(); }, [this] { Step(); }))
+            << "the load did not end";
         return task.IsCompleted() ? task.Result() : LoadResult::InProgress;
     }
 

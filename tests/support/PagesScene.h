@@ -11,6 +11,7 @@
 #include "app/CanvasCreator.h"
 #include "app/CanvasPool.h"
 #include "app/PageStack.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
@@ -27,6 +28,7 @@ namespace catalogue::testing {
 class PagesScene {
 public:
     static constexpr float Step = 1.0f / 60.0f;
+    static constexpr std::chrono::seconds LongestWorkWait{30};
 
     PagesScene() {
         engine::Time::Reset();
@@ -76,7 +78,10 @@ public:
         return host;
     }
 
+    // What other threads owe the scene (an ad SDK's report, a worker's result) is handed over
+    // before each frame, as in a headless run, so that no test depends on the machine's speed.
     void Frame() {
+        engine::BackgroundWork::WaitUntilIdle(LongestWorkWait);
         loop.Step(Step);
         engine::Input::BeginFrame();
     }

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/UnhandledExceptions.h"
+#include "tests/support/PollUntil.h"
 
 namespace engine {
 namespace {
@@ -338,12 +339,8 @@ TEST_F(TaskTest, ConditionExceptionIsThrownIntoTheWaiter) {
 // Drains the main-thread queue until the task completes, giving the worker a moment each round.
 template <class T>
 void DrainUntilCompleted(const Task<T>& task) {
-    for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
-        MainThreadDispatcher::Instance().Drain();
-        if (!task.IsCompleted()) {
-            std::this_thread::sleep_for(1ms);
-        }
-    }
+    testwait::PollUntil([&] { return task.IsCompleted(); },
+                        [] { MainThreadDispatcher::Instance().Drain(); });
 }
 
 TEST_F(TaskTest, RunOnWorkerCompletesOnTheMainThread) {

@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+
+#include "tests/support/PollUntil.h"
 
 namespace engine {
 namespace {
@@ -20,10 +21,7 @@ TEST(ProcessLauncherTest, PassesArgumentsWithoutAShell) {
 
     ASSERT_EQ(ProcessLauncher::Start({"touch", marker.string()}), std::nullopt);
     // The program runs detached; give it a moment to finish.
-    for (int i = 0; i < 500 && !fs::exists(marker); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(fs::exists(marker));
+    EXPECT_TRUE(testwait::PollUntil([&] { return fs::exists(marker); }, [] {}));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     fs::remove_all(folder);
 }

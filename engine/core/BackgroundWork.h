@@ -1,0 +1,32 @@
+#pragma once
+// Work that runs on another thread for the main thread (a copy, a download, a decode, an ad SDK's
+// report), counted from its start until its result has been handed to the main thread. A
+// headless run waits for it at the end of each frame, so that its fixed clock meets every result
+// at the same frame however busy the machine is. Thread-safe.
+
+#include <chrono>
+
+namespace engine {
+
+class BackgroundWork {
+public:
+    // Counts as running while it lives; the work holds it until its result is handed over. A
+    // copy counts again, a moved-from scope no longer.
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope& other);
+        Scope(Scope&& other) noexcept;
+        Scope& operator=(const Scope&) = delete;
+        Scope& operator=(Scope&&) = delete;
+
+    private:
+        bool _held = true;
+    };
+
+    // True once nothing runs; false when work still runs at the limit.
+    static bool WaitUntilIdle(std::chrono::milliseconds limit);
+};
+
+}  // namespace engine
