@@ -1,7 +1,6 @@
 #include "app/PageAnimationSettings.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/Canvas.h"
 
@@ -256,16 +256,7 @@ PageTransition PageAnimationSettings::TransitionOf(const std::string& viewName,
 
 PageAnimationSettings PageAnimationSettings::FromFile(const std::filesystem::path& file) {
     const std::string source = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(source + ": cannot open the page animation settings");
-    }
-    Json document;
-    try {
-        document = Json::parse(in);
-    } catch (const Json::parse_error& error) {
-        throw std::runtime_error(source + ": not valid JSON (" + error.what() + ")");
-    }
+    const Json document = engine::JsonFile::Read(file);
     const SettingsReader reader(source);
     if (!document.is_object()) {
         reader.Fail("file",

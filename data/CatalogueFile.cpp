@@ -1,16 +1,15 @@
 #include "data/CatalogueFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/SystemLanguage.h"
 #include "prefs/NowLanguage.h"
 
@@ -158,24 +157,10 @@ AddonPageDataElements ReadEntry(const json& entry, const fs::path& root) {
     return elements;
 }
 
-json ReadJson(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(file.string() + ": cannot be read");
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& error) {
-        throw std::runtime_error(file.string() + ": not valid JSON: " + error.what());
-    }
-}
-
 }  // namespace
 
 std::vector<AddonPageDataElements> CatalogueFile::Load(const fs::path& file) {
-    const json document = ReadJson(file);
+    const json document = engine::JsonFile::Read(file);
     const auto addons = document.is_object() ? document.find("addons") : document.end();
     if (addons == document.end() || !addons->is_array()) {
         throw std::runtime_error(file.string() + ": expected an object with an \"addons\" array");

@@ -1,11 +1,11 @@
 #include "loading/HandOverSettings.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/platform/FileOpener.h"
+#include "engine/platform/JsonFile.h"
 #include "loading/AddonOpener.h"
 
 namespace {
@@ -37,16 +37,7 @@ HandOverSettings HandOverSettings::BuiltIn() {
 }
 
 HandOverSettings HandOverSettings::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Fail(file, "cannot open the hand-over settings");
-    }
-    Json document;
-    try {
-        document = Json::parse(in);
-    } catch (const Json::parse_error& error) {
-        Fail(file, std::string("not valid JSON (") + error.what() + ")");
-    }
+    const Json document = engine::JsonFile::Read(file);
     if (!document.is_object()) {
         Fail(file, "expected an object");
     }

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/SystemLanguage.h"
 #include "prefs/NowLanguage.h"
 
@@ -194,24 +193,10 @@ std::vector<InstructionBlock> ReadList(const json& lists, const std::string& whe
     return blocks;
 }
 
-json ReadJson(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(file.string() + ": cannot be read");
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& error) {
-        throw std::runtime_error(file.string() + ": not valid JSON: " + error.what());
-    }
-}
-
 }  // namespace
 
 InstructionContentFile InstructionContentFile::Load(const fs::path& file) {
-    const json document = ReadJson(file);
+    const json document = engine::JsonFile::Read(file);
     const std::string source = file.string();
     if (!document.is_object()) {
         throw std::runtime_error(source +

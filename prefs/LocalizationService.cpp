@@ -1,10 +1,10 @@
 #include "prefs/LocalizationService.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Paths.h"
 
 namespace catalogue {
@@ -17,16 +17,7 @@ LocalizationService& LocalizationService::Instance() {
 
 LocalizationService LocalizationService::FromFile(const std::filesystem::path& file) {
     const std::string source = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(source + ": cannot open the locale list");
-    }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw std::runtime_error(source + ": not valid JSON (" + error.what() + ")");
-    }
+    const nlohmann::json document = engine::JsonFile::Read(file);
     const auto list = document.is_object() ? document.find("locales") : document.end();
     if (list == document.end() || !list->is_array()) {
         throw std::runtime_error(source + ": expected an object with a \"locales\" array");

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/UrlOpener.h"
 
 namespace catalogue {
@@ -53,16 +53,7 @@ std::string StoreSettings::AppBundleUrl() const {
 }
 
 StoreSettings StoreSettings::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Fail(file, "cannot open the store settings");
-    }
-    Json document;
-    try {
-        document = Json::parse(in);
-    } catch (const Json::parse_error& error) {
-        Fail(file, std::string("not valid JSON (") + error.what() + ")");
-    }
+    const Json document = engine::JsonFile::Read(file);
     if (!document.is_object()) {
         Fail(file, "expected an object");
     }

@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
@@ -282,12 +283,9 @@ void Prefs::Load() {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(*content);
-    } catch (const nlohmann::json::parse_error& parseError) {
-        // Drop the library's "[json.exception.parse_error.101] " tag; the rest names line and
-        // column.
-        std::string problem = parseError.what();
-        std::size_t tagEnd = problem.find("] ");
-        SetAside(tagEnd == std::string::npos ? problem : problem.substr(tagEnd + 2));
+    } catch (const nlohmann::json::exception& parseError) {
+        // Not only parse errors: a number too large for a double is out_of_range.
+        SetAside(JsonFile::ProblemOf(parseError));
         return;
     }
     if (!document.is_object()) {

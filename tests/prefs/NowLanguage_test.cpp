@@ -191,7 +191,7 @@ TEST_F(LocalizationServiceFileTest, ABadFileIsNamedWithWhatIsWrong) {
         std::optional<std::string> content;  // none: no file
         const char* expected;
     } cases[] = {
-        {std::nullopt, "cannot open"},
+        {std::nullopt, "cannot be read"},
         {"{\"locales\": [", "not valid JSON"},
         {"[\"English (en)\"]", "\"locales\" array"},
         {"{\"locales\": [\"English (en)\", 7]}", "locales[1]"},

@@ -163,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"IntAsText", R"({"ints": {"a": "1"}})", "'ints.a' is not a whole number"},
         DamagedCase{"IntOutOfRange", R"({"ints": {"a": 3000000000}})", "in int range"},
         DamagedCase{"FloatOutOfRange", R"({"floats": {"a": 1e300}})", "in float range"},
+        DamagedCase{"NumberBeyondADouble", R"({"floats": {"a": 1e400}})", "number overflow"},
         DamagedCase{"StringAsNumber", R"({"strings": {"a": 1}})", "'strings.a' is not a string"},
         DamagedCase{"KeyInTwoSections", R"({"ints": {"a": 1}, "strings": {"a": "b"}})",
                     "more than one section"}),

@@ -1,0 +1,32 @@
+#include "engine/platform/JsonFile.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace engine {
+
+nlohmann::json JsonFile::Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error(file.string() + ": cannot be read");
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        throw std::runtime_error(file.string() + ": cannot be read");
+    }
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& error) {
+        // Not only parse errors: a number too large for a double is out_of_range.
+        throw std::runtime_error(file.string() + ": not valid JSON: " + ProblemOf(error));
+    }
+}
+
+std::string JsonFile::ProblemOf(const nlohmann::json::exception& error) {
+    const std::string problem = error.what();
+    const std::size_t tagEnd = problem.find("] ");
+    return tagEnd == std::string::npos ? problem : problem.substr(tagEnd + 2);
+}
+
+}  // namespace engine
