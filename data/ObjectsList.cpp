@@ -329,7 +329,9 @@ ObjectsList ObjectsList::Parse(const std::string& text, Order order) {
 ObjectsList ObjectsList::Read(const std::filesystem::path& file, std::uint64_t sizeLimit,
                               Order order) {
     const std::string name = file.string();
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a named pipe would hold the open until a writer came; a regular file
+    // reads the same with it.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         throw ObjectsListError(name + ": cannot read: " + std::strerror(errno));
     }

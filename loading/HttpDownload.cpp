@@ -17,6 +17,7 @@
 #include "engine/core/CancellationToken.h"
 #include "loading/HttpRequestError.h"
 #include "loading/ObjectTooLargeError.h"
+#include "loading/UrlDisplay.h"
 
 namespace {
 
@@ -90,7 +91,10 @@ std::string WithoutLineEnd(const char* line, std::size_t size) {
 }  // namespace
 
 HttpDownload::HttpDownload(std::string url, FileInFolder target, DownloadSettings settings)
-    : _url(std::move(url)), _target(std::move(target)), _settings(settings) {
+    : _url(std::move(url)),
+      _shownUrl(UrlDisplay::WithoutCredentials(_url)),
+      _target(std::move(target)),
+      _settings(settings) {
     InitialiseCurlOnce();
     _multi = curl_multi_init();
     if (_multi == nullptr) {
@@ -193,7 +197,7 @@ int HttpDownload::Transfer() {
         }
         if (step != CURLM_OK) {
             curl_multi_remove_handle(_multi, easy.get());
-            throw HttpRequestError(_url + ": " + curl_multi_strerror(step));
+            throw HttpRequestError(_shownUrl + ": " + curl_multi_strerror(step));
         }
     }
     curl_multi_remove_handle(_multi, easy.get());
@@ -208,18 +212,18 @@ int HttpDownload::Transfer() {
         return *_statusWithoutBody;
     }
     if (*outcome == CURLE_FILESIZE_EXCEEDED) {
-        throw ObjectTooLargeError(_url + ": larger than " + std::to_string(_settings.sizeLimit) +
-                                  " bytes");
+        throw ObjectTooLargeError(_shownUrl + ": larger than " +
+                                  std::to_string(_settings.sizeLimit) + " bytes");
     }
     if (*outcome != CURLE_OK) {
-        std::string message = _url + ": " + curl_easy_strerror(*outcome);
+        std::string message = _shownUrl + ": " + curl_easy_strerror(*outcome);
         if (errorText[0] != '\0') {
             message += std::string(" (") + errorText + ")";
         }
         throw HttpRequestError(message);
     }
     if (!_decided || _temporaryFd < 0) {
-        throw HttpRequestError(_url + ": the answer ended before its headers");
+        throw HttpRequestError(_shownUrl + ": the answer ended before its headers");
     }
     curl_off_t lastModified = -1;
     curl_easy_getinfo(easy.get(), CURLINFO_FILETIME_T, &lastModified);
@@ -322,7 +326,7 @@ bool HttpDownload::StartBody() {
     curl_off_t length = -1;
     curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (length >= 0 && static_cast<std::uint64_t>(length) > _settings.sizeLimit) {
-        throw ObjectTooLargeError(_url + ": " + std::to_string(length) + " bytes, more than " +
+        throw ObjectTooLargeError(_shownUrl + ": " + std::to_string(length) + " bytes, more than " +
                                   std::to_string(_settings.sizeLimit));
     }
     CreateTemporary();
@@ -336,7 +340,7 @@ bool HttpDownload::OnBodyData(const char* data, std::size_t size) {
     }
     _written += size;
     if (_written > _settings.sizeLimit) {
-        throw ObjectTooLargeError(_url + ": more than " + std::to_string(_settings.sizeLimit) +
+        throw ObjectTooLargeError(_shownUrl + ": more than " + std::to_string(_settings.sizeLimit) +
                                   " bytes");
     }
     if (!WriteAll(_temporaryFd, data, size)) {

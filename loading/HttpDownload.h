@@ -70,6 +70,8 @@ private:
     static std::size_t BodyCallback(char* data, std::size_t size, std::size_t count, void* self);
 
     const std::string _url;
+    // For messages: without a user name or password.
+    const std::string _shownUrl;
     const FileInFolder _target;
     const DownloadSettings _settings;
     CURLM* _multi = nullptr;

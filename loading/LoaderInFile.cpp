@@ -12,6 +12,7 @@
 #include "loading/HttpRequestError.h"
 #include "loading/HttpStatusName.h"
 #include "loading/ObjectKey.h"
+#include "loading/UrlDisplay.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ LoadResult LoaderInFile::HandleHttpStatusCode(int code, const std::string& urlTo
         default:
             break;
     }
-    const std::string message = HttpStatusName(code) + " " + urlToFile;
+    const std::string message =
+        HttpStatusName(code) + " " + UrlDisplay::WithoutCredentials(urlToFile);
     engine::Log::Error(message);
     engine::Analytics::Instance().RecordException(std::runtime_error(message));
     return LoadResult::ConnectionError;

@@ -1,6 +1,7 @@
 #include "app/ObjectListCheck.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -52,6 +53,14 @@ TEST_F(ObjectListCheckTest, AMissingFileOrAFolderFails) {
     EXPECT_EQ(CheckObjectList(folder / "missing.txt", out, error), 1);
     EXPECT_EQ(CheckObjectList(folder, out, error), 1);
     EXPECT_NE(error.str().find("not a regular file"), std::string::npos) << error.str();
+}
+
+TEST_F(ObjectListCheckTest, ANamedPipeFailsWithoutWaitingForAWriter) {
+    const std::filesystem::path pipe = folder / "objectsList.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_EQ(CheckObjectList(pipe, out, error), 1);
+    EXPECT_NE(error.str().find(pipe.string() + ": not a regular file"), std::string::npos)
+        << error.str();
 }
 
 }  // namespace
