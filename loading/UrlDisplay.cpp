@@ -7,8 +7,8 @@ std::string UrlDisplay::WithoutCredentials(const std::string& url) {
     }
     const std::size_t hostStart = schemeEnd + 3;
     const std::size_t authorityEnd = url.find_first_of("/?#", hostStart);
-    const std::size_t at = url.rfind('@', authorityEnd == std::string::npos ? std::string::npos
-                                                                             : authorityEnd - 1);
+    const std::size_t at =
+        url.rfind('@', authorityEnd == std::string::npos ? std::string::npos : authorityEnd - 1);
     if (at == std::string::npos || at < hostStart) {
         return url;
     }
