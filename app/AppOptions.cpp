@@ -62,10 +62,19 @@ const std::vector<engine::ExtraOption>& AppExtraOptions() {
 
 AppSceneOptions AppSceneOptionsFrom(const engine::ApplicationOptions& options) {
     AppSceneOptions scene;
+    // Empty, either would only fail at the hand-over, long after the mistake was made.
     if (const std::string* folder = options.Extra(GameDirOption)) {
+        if (folder->empty()) {
+            throw engine::OptionsError(std::string("option ") + GameDirOption +
+                                       " wants a folder, not an empty text");
+        }
         scene.gameDataFolder = *folder;
     }
     if (const std::string* program = options.Extra(OpenWithOption)) {
+        if (program->empty()) {
+            throw engine::OptionsError(std::string("option ") + OpenWithOption +
+                                       " wants a program, not an empty text");
+        }
         scene.openWithProgram = *program;
     }
     scene.ads = AdsRunOptionsFrom(options);
