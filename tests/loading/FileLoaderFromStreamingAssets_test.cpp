@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -12,12 +11,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Files.h"
 #include "tests/support/PackagedCopyFixture.h"
 #include "tests/support/PollUntil.h"
@@ -113,28 +112,6 @@ private:
     __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct _saved[2]{};
     bool _dropped = false;
-};
-
-// Files grow no larger than the limit while it lives; writes beyond it fail with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        _previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &_saved);
-        rlimit limited = _saved;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &_saved);
-        std::signal(SIGXFSZ, _previousHandler);
-    }
-
-private:
-    rlimit _saved{};
-    void (*_previousHandler)(int) = nullptr;
 };
 
 // Records the events of a loader, and what PathToLoadedFile held while each was raised.
@@ -335,7 +312,7 @@ TEST_F(FileLoaderFromStreamingAssetsTest, FullDiskIsDiskFullAndKeepsTheOldFile) 
 
     LoadResult result;
     {
-        FileSizeLimit limit(64 << 10);
+        testfiles::FileSizeLimit limit(64 << 10);
         result = Finish(loader.Load());
     }
 

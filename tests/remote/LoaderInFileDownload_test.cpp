@@ -2,18 +2,16 @@
 // Last-Modified, the temporary file beside the target, keys with folders and odd characters, a
 // full disk, and a symbolic link in the file's place.
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
 #include "loading/LoaderInFile.h"
 #include "tests/remote/RemoteFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace testserver {
 namespace {
@@ -156,34 +154,12 @@ TEST_F(LoaderInFileDownloadTest, CancelMidTransferLeavesNeitherTheFileNorItsTemp
     EXPECT_EQ(ReadFile(cache / "big.bin"), "old copy");
 }
 
-// Files grow no larger than the limit while it lives; writes beyond it fail with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        _previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &_saved);
-        rlimit limited = _saved;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &_saved);
-        std::signal(SIGXFSZ, _previousHandler);
-    }
-
-private:
-    rlimit _saved{};
-    void (*_previousHandler)(int) = nullptr;
-};
-
 TEST_F(LoaderInFileDownloadTest, AFullDiskIsDiskFullAndKeepsTheOldCopy) {
     WriteOldCopy(cache / "big.bin");
     LoaderInFile loader("big.bin", {}, At("/files"));
     LoadResult result;
     {
-        FileSizeLimit limit(256 << 10);
+        testfiles::FileSizeLimit limit(256 << 10);
         result = Await(loader.Load());
     }
     EXPECT_EQ(result, LoadResult::DiskFull);
