@@ -33,16 +33,6 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::optional<engine::SystemLanguage> LanguageNamed(std::string_view name) {
-    for (int number = 0; number < static_cast<int>(engine::SystemLanguage::Unknown); ++number) {
-        const auto language = static_cast<engine::SystemLanguage>(number);
-        if (engine::SystemLanguageName(language) == name) {
-            return language;
-        }
-    }
-    return std::nullopt;
-}
-
 bool IsValidId(const std::string& id) {
     return !id.empty() && std::ranges::all_of(id, [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
@@ -66,7 +56,7 @@ std::vector<LocalizedString> LocalizedField(const json& value, const char* field
     }
     std::vector<LocalizedString> texts;
     for (const auto& [name, text] : value.items()) {
-        const auto language = LanguageNamed(name);
+        const auto language = engine::SystemLanguageNamed(name);
         if (!language) {
             FailField(field, "unknown language " + Quoted(name));
         }

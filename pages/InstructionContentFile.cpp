@@ -41,16 +41,6 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::optional<engine::SystemLanguage> LanguageNamed(std::string_view name) {
-    for (int number = 0; number < static_cast<int>(engine::SystemLanguage::Unknown); ++number) {
-        const auto language = static_cast<engine::SystemLanguage>(number);
-        if (engine::SystemLanguageName(language) == name) {
-            return language;
-        }
-    }
-    return std::nullopt;
-}
-
 std::vector<LocalizedString> Texts(const json& block, const char* field) {
     const auto found = block.find(field);
     if (found == block.end()) {
@@ -61,7 +51,7 @@ std::vector<LocalizedString> Texts(const json& block, const char* field) {
     }
     std::vector<LocalizedString> texts;
     for (const auto& [name, text] : found->items()) {
-        const auto language = LanguageNamed(name);
+        const auto language = engine::SystemLanguageNamed(name);
         if (!language) {
             Fail(field, "unknown language " + Quoted(name));
         }

@@ -59,4 +59,14 @@ std::string_view SystemLanguageName(SystemLanguage language) {
     return index < Names.size() ? Names[index] : Names.back();
 }
 
+std::optional<SystemLanguage> SystemLanguageNamed(std::string_view name) {
+    for (int number = 0; number < static_cast<int>(SystemLanguage::Unknown); ++number) {
+        const auto language = static_cast<SystemLanguage>(number);
+        if (SystemLanguageName(language) == name) {
+            return language;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Languages with the engine's numbering; the numbers are what the preference store keeps.
 
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -53,5 +54,8 @@ enum class SystemLanguage {
 
 // The enumerator's English name ("English", "Indonesian"); "Unknown" for numbers outside the enum.
 std::string_view SystemLanguageName(SystemLanguage language);
+
+// The language with that English name; none for "Unknown" and every other name.
+std::optional<SystemLanguage> SystemLanguageNamed(std::string_view name);
 
 }  // namespace engine

@@ -117,5 +117,13 @@ TEST(SystemLanguageTest, NamesFollowTheEngineNumbers) {
     EXPECT_EQ(SystemLanguageName(static_cast<SystemLanguage>(99)), "Unknown");
 }
 
+TEST(SystemLanguageTest, NamesLeadBackToTheirLanguages) {
+    EXPECT_EQ(SystemLanguageNamed("English"), SystemLanguage::English);
+    EXPECT_EQ(SystemLanguageNamed("ChineseTraditional"), SystemLanguage::ChineseTraditional);
+    EXPECT_EQ(SystemLanguageNamed("Unknown"), std::nullopt);
+    EXPECT_EQ(SystemLanguageNamed("english"), std::nullopt);
+    EXPECT_EQ(SystemLanguageNamed(""), std::nullopt);
+}
+
 }  // namespace
 }  // namespace engine
