@@ -2,95 +2,38 @@
 // against `cp` of the same file in the same run. Prints both throughputs, their ratio and how much
 // the peak resident memory grew during the loader's copies.
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "bench/TransferBench.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Paths.h"
 #include "loading/FileLoaderFromStreamingAssets.h"
 
-extern char** environ;
-
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-constexpr std::size_t FileSize = std::size_t{100} << 20;
-constexpr int Runs = 5;
-// Frames are stepped with a short pause, as a game at a high frame rate would give them.
-constexpr auto FramePause = std::chrono::milliseconds(1);
-
-void WriteSource(const fs::path& path) {
-    std::vector<char> chunk(1 << 20);
-    std::mt19937 random(42);
-    std::ofstream out(path, std::ios::binary);
-    for (std::size_t written = 0; written < FileSize; written += chunk.size()) {
-        std::generate(chunk.begin(), chunk.end(), [&] { return static_cast<char>(random()); });
-        out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    }
-}
-
-long PeakResidentKiB() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+using namespace transfer_bench;
 
 double CopyWithCp(const fs::path& from, const fs::path& to) {
-    std::string source = from.string();
-    std::string target = to.string();
-    char* arguments[] = {const_cast<char*>("cp"), source.data(), target.data(), nullptr};
-    auto start = Clock::now();
-    pid_t child = 0;
-    if (::posix_spawnp(&child, "cp", nullptr, nullptr, arguments, environ) != 0) {
-        std::fprintf(stderr, "cannot start cp\n");
-        return 0.0;
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    std::chrono::duration<double> seconds = Clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "cp failed\n");
-    }
-    fs::remove(to);
-    return seconds.count();
+    return TimeProgram({"cp", from.string(), to.string()}, to);
 }
 
 double CopyWithLoader(engine::FrameLoop& frames, const fs::path& copy) {
     FileLoaderFromStreamingAssets loader("big.bin");
-    auto start = Clock::now();
+    const auto start = Clock::now();
     engine::Task<LoadResult> task = loader.Load();
-    while (!task.IsCompleted()) {
-        std::this_thread::sleep_for(FramePause);
-        frames.Step(1.0f / 60.0f);
-    }
-    std::chrono::duration<double> seconds = Clock::now() - start;
+    const double seconds = StepUntilDone(frames, task, start);
     if (task.Result() != LoadResult::Success) {
         std::fprintf(stderr, "loader failed: %s\n", LoadResultName(task.Result()).data());
     }
     fs::remove(copy);
-    return seconds.count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return seconds;
 }
 
 }  // namespace
@@ -119,12 +62,6 @@ int main() {
     const long residentGrowth = PeakResidentKiB() - residentBefore;
     fs::remove_all(root);
 
-    const double mebibytes = static_cast<double>(FileSize) / (1 << 20);
-    const double cpRate = mebibytes / Median(cpSeconds);
-    const double loaderRate = mebibytes / Median(loaderSeconds);
-    std::printf("cp:     %8.1f MiB/s (median of %d)\n", cpRate, Runs);
-    std::printf("loader: %8.1f MiB/s (median of %d)\n", loaderRate, Runs);
-    std::printf("ratio loader/cp: %.2f (goal >= 0.90)\n", loaderRate / cpRate);
-    std::printf("peak resident growth during the copies: %ld KiB\n", residentGrowth);
+    PrintComparison("cp", cpSeconds, loaderSeconds, residentGrowth, "during the copies");
     return 0;
 }
