@@ -6,6 +6,7 @@
 #include "app/SimplePageAnimator.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "prefs/TextLocalization.h"
 
@@ -44,6 +45,23 @@ engine::Text& LocalizedLabel(engine::UiFactory& ui, engine::GameObject& parent,
         {engine::SystemLanguage::Indonesian, std::move(indonesian)},
     };
     return label;
+}
+
+engine::Image& FootBar(engine::UiFactory& ui, engine::GameObject& parent, const std::string& name,
+                       float height) {
+    engine::Image& bar = ui.Panel(parent, name, ui.Theme().surface);
+    engine::RectTransform& rect = bar.Transform();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect.SetPivot({0.5f, 0.0f});
+    rect.SetSizeDelta({0.0f, height});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    engine::Image& rule = ui.Panel(bar.Object(), "Rule", ui.Theme().track);
+    rule.SetRaycastTarget(false);
+    engine::RectTransform& ruleRect = rule.Transform();
+    ruleRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    ruleRect.SetPivot({0.5f, 1.0f});
+    ruleRect.SetSizeDelta({0.0f, 2.0f});
+    return bar;
 }
 
 }  // namespace catalogue

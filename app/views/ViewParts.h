@@ -1,6 +1,6 @@
 #pragma once
 // Pieces every view template uses: the view root (canvas group, animator, full-screen rectangle)
-// and labels that follow the current language.
+// labels that follow the current language and the bar at a page's foot.
 
 #include <string>
 
@@ -24,5 +24,9 @@ engine::Text& LocalizedLabel(engine::UiFactory& ui, engine::GameObject& parent,
                              float fontSize, engine::Color color,
                              engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                              engine::FontWeight weight = engine::FontWeight::Regular);
+
+// A bar of `height` across the foot of `parent`, on the surface colour with a thin rule on top.
+engine::Image& FootBar(engine::UiFactory& ui, engine::GameObject& parent, const std::string& name,
+                       float height);
 
 }  // namespace catalogue

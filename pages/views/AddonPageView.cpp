@@ -151,18 +151,7 @@ engine::ScrollRect& AddDescriptionView(engine::UiFactory& ui, GameObject& safeZo
 }
 
 engine::Button& AddFooter(engine::UiFactory& ui, GameObject& safeZone) {
-    Image& footer = ui.Panel(safeZone, "Footer", ui.Theme().surface);
-    engine::RectTransform& rect = footer.Transform();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    rect.SetPivot({0.5f, 0.0f});
-    rect.SetSizeDelta({0.0f, FooterHeight});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    Image& rule = ui.Panel(footer.Object(), "Rule", ui.Theme().track);
-    rule.SetRaycastTarget(false);
-    engine::RectTransform& ruleRect = rule.Transform();
-    ruleRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    ruleRect.SetPivot({0.5f, 1.0f});
-    ruleRect.SetSizeDelta({0.0f, 2.0f});
+    Image& footer = FootBar(ui, safeZone, "Footer", FooterHeight);
     engine::Button& unlock =
         LocalizedButton(ui, footer.Object(), "RewardButton", ButtonStyle::Filled,
                         "Unlock the add-on", "Buka add-on");

@@ -96,17 +96,7 @@ engine::ScrollRect& AddBlocks(engine::UiFactory& ui, GameObject& safeZone, float
 
 // The white bar at the foot of the short page with the button to the long instruction.
 engine::Button& AddLongInstructionBar(engine::UiFactory& ui, GameObject& safeZone) {
-    Image& bar = ui.Panel(safeZone, "BottomBar", ui.Theme().surface);
-    engine::RectTransform& rect = bar.Transform();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    rect.SetPivot({0.5f, 0.0f});
-    rect.SetSizeDelta({0.0f, BottomBarHeight});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    Image& rule = ui.Panel(bar.Object(), "Rule", ui.Theme().track);
-    rule.SetRaycastTarget(false);
-    rule.Transform().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    rule.Transform().SetPivot({0.5f, 1.0f});
-    rule.Transform().SetSizeDelta({0.0f, 2.0f});
+    Image& bar = FootBar(ui, safeZone, "BottomBar", BottomBarHeight);
 
     engine::Button& button = ui.FilledButton(bar.Object(), "LongInstructionButton", "");
     engine::Stretch(button.Transform(), Margin, 32.0f, Margin, 32.0f);
