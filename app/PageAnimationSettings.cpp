@@ -18,9 +18,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr float kFadeSeconds = 0.2f;
-constexpr float kSlideSeconds = 0.3f;
-constexpr float kCurveEndTolerance = 1e-3f;
+constexpr float FadeSeconds = 0.2f;
+constexpr float SlideSeconds = 0.3f;
+constexpr float CurveEndTolerance = 1e-3f;
 
 engine::AnimationCurve LinearCurve() {
     return engine::AnimationCurve({{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}});
@@ -35,13 +35,13 @@ AlphaAnimationParameters Fade(float fromAlpha, float toAlpha) {
     AlphaAnimationParameters fade;
     fade.animationStartAlpha = fromAlpha;
     fade.animationEndAlpha = toAlpha;
-    fade.duration = kFadeSeconds;
+    fade.duration = FadeSeconds;
     fade.animationAlphaCurve = LinearCurve();
     return fade;
 }
 
 PositionAnimationParameters Slide(engine::Vector2 from, engine::Vector2 to) {
-    return {from, kSlideSeconds, EaseOutCurve(), EaseOutCurve(), to};
+    return {from, SlideSeconds, EaseOutCurve(), EaseOutCurve(), to};
 }
 
 AnchoredPositionAnimationParameters SlideInAndOut(engine::Vector2 offScreen) {
@@ -143,8 +143,8 @@ public:
                             Tangent(key, keyPath, "outTangent")});
         }
         engine::AnimationCurve curve(std::move(keys));
-        if (!curve.Keys().empty() && (std::abs(curve.Evaluate(0.0f)) > kCurveEndTolerance ||
-                                      std::abs(curve.Evaluate(1.0f) - 1.0f) > kCurveEndTolerance)) {
+        if (!curve.Keys().empty() && (std::abs(curve.Evaluate(0.0f)) > CurveEndTolerance ||
+                                      std::abs(curve.Evaluate(1.0f) - 1.0f) > CurveEndTolerance)) {
             Fail(path, "a curve must run from 0 at time 0 to 1 at time 1");
         }
         return curve;

@@ -21,9 +21,9 @@ namespace {
 using catalogue::testing::AddonsListScene;
 using catalogue::testing::Arrival;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kSpeed = 3000.0f;
-constexpr int kFramesPerLeg = 200;  // 10 000 px at 50 px per frame
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr float Speed = 3000.0f;
+constexpr int FramesPerLeg = 200;  // 10 000 px at 50 px per frame
 
 void AddonsListFrame(benchmark::State& state) {
     const auto records = static_cast<std::size_t>(state.range(0));
@@ -48,16 +48,16 @@ void AddonsListFrame(benchmark::State& state) {
     auto* scrollRect = list.GetComponent<catalogue::AdaptiveScrollRectForPivot>();
     scrollRect->SetDecelerationRate(1.0f);  // glides at whatever speed it is given
     for (int i = 0; i < 60; ++i) {
-        world.Frame(kFrame);
+        world.Frame(FrameSeconds);
     }
 
     std::size_t frames = 0;
     std::size_t aliveSum = 0;
     std::size_t aliveMax = 0;
     for (auto _ : state) {
-        const bool towardsEnd = (frames / kFramesPerLeg) % 2 == 0;
-        scrollRect->SetVelocity({0.0f, towardsEnd ? kSpeed : -kSpeed});
-        world.Frame(kFrame);
+        const bool towardsEnd = (frames / FramesPerLeg) % 2 == 0;
+        scrollRect->SetVelocity({0.0f, towardsEnd ? Speed : -Speed});
+        world.Frame(FrameSeconds);
         const std::size_t alive = list.CardsInUse().size();
         aliveSum += alive;
         aliveMax = std::max(aliveMax, alive);

@@ -20,9 +20,9 @@
 namespace {
 using namespace engine;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kSpeed = 3000.0f;
-constexpr int kFramesPerLeg = 200;  // 10 000 px at 50 px per frame
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr float Speed = 3000.0f;
+constexpr int FramesPerLeg = 200;  // 10 000 px at 50 px per frame
 
 void DynamicScrollFrame(benchmark::State& state) {
     const auto records = static_cast<std::size_t>(state.range(0));
@@ -44,16 +44,16 @@ void DynamicScrollFrame(benchmark::State& state) {
         data.push_back({150.0f + 50.0f * static_cast<float>(i % 3)});
     }
     for (int i = 0; i < 60; ++i) {
-        loop.Step(kFrame);
+        loop.Step(FrameSeconds);
     }
 
     std::size_t frames = 0;
     std::size_t aliveSum = 0;
     std::size_t aliveMax = 0;
     for (auto _ : state) {
-        const bool towardsEnd = (frames / kFramesPerLeg) % 2 == 0;
-        view.scrollRect->SetVelocity({0.0f, towardsEnd ? kSpeed : -kSpeed});
-        loop.Step(kFrame);
+        const bool towardsEnd = (frames / FramesPerLeg) % 2 == 0;
+        view.scrollRect->SetVelocity({0.0f, towardsEnd ? Speed : -Speed});
+        loop.Step(FrameSeconds);
         const std::size_t alive = view.list->Shown().size();
         aliveSum += alive;
         aliveMax = std::max(aliveMax, alive);

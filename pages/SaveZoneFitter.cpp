@@ -23,7 +23,7 @@ void SaveZoneFitter::Awake() {
                            std::to_string(engine::Screen::Height()));
         return;
     }
-    const Anchors anchors = SafeAnchors(engine::Screen::SafeArea(), screen, kStandardBannerHeight);
+    const Anchors anchors = SafeAnchors(engine::Screen::SafeArea(), screen, StandardBannerHeight);
     Transform().SetAnchors(anchors.min, anchors.max);
 }
 

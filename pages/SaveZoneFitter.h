@@ -10,7 +10,7 @@ namespace catalogue {
 class SaveZoneFitter : public engine::Component {
 public:
     // The ad network's standard banner is 320 x 50.
-    static constexpr float kStandardBannerHeight = 50.0f;
+    static constexpr float StandardBannerHeight = 50.0f;
 
     struct Anchors {
         engine::Vector2 min;

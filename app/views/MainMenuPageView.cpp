@@ -180,7 +180,7 @@ float SafeTopInset() {
         return 0.0f;
     }
     const float top = SaveZoneFitter::SafeAnchors(engine::Screen::SafeArea(), screen,
-                                                  SaveZoneFitter::kStandardBannerHeight)
+                                                  SaveZoneFitter::StandardBannerHeight)
                           .max.y;
     return (1.0f - top) * engine::Canvas::ScreenSize().y;
 }

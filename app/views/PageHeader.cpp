@@ -26,7 +26,7 @@ engine::Vector2 SafeTopRight() {
         return {1.0f, 1.0f};
     }
     return SaveZoneFitter::SafeAnchors(engine::Screen::SafeArea(), screen,
-                                       SaveZoneFitter::kStandardBannerHeight)
+                                       SaveZoneFitter::StandardBannerHeight)
         .max;
 }
 

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr int kChannels = 16;
+constexpr int Channels = 16;
 
 float Clamp(float value) {
     return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
@@ -39,7 +39,7 @@ void AudioSystem::Initialize() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(kChannels);
+    Mix_AllocateChannels(Channels);
     Mix_MasterVolume(MixerVolume(_volume));
     _open = true;
 }
@@ -67,7 +67,7 @@ void AudioSystem::PlayOneShot(const AudioClip& clip, float volumeScale) {
         return;
     }
     // The channel's volume is set before it starts so the first samples are not too loud.
-    for (int channel = 0; channel < kChannels; ++channel) {
+    for (int channel = 0; channel < Channels; ++channel) {
         if (!Mix_Playing(channel)) {
             Mix_Volume(channel, MixerVolume(Clamp(volumeScale)));
             Mix_PlayChannel(channel, clip.Chunk(), 0);

@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kRegularFile = "DejaVuSans.ttf";
-constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
+constexpr const char* RegularFile = "DejaVuSans.ttf";
+constexpr const char* BoldFile = "DejaVuSans-Bold.ttf";
 
 std::vector<char> ReadFontFile(const std::filesystem::path& path) {
     std::ifstream stream(path, std::ios::binary);
@@ -46,8 +46,8 @@ std::unique_ptr<FontLibrary> FontLibrary::Load() {
 }
 
 std::unique_ptr<FontLibrary> FontLibrary::Load(const std::filesystem::path& directory) {
-    std::vector<char> regular = ReadFontFile(directory / kRegularFile);
-    std::vector<char> bold = ReadFontFile(directory / kBoldFile);
+    std::vector<char> regular = ReadFontFile(directory / RegularFile);
+    std::vector<char> bold = ReadFontFile(directory / BoldFile);
     if (TTF_Init() != 0) {
         throw std::runtime_error(std::string("cannot start the font engine: ") + TTF_GetError());
     }

@@ -32,7 +32,7 @@ float BannerStripHeight() {
         return 0.0f;
     }
     return SaveZoneFitter::SafeAnchors(engine::Screen::SafeArea(), screen,
-                                       SaveZoneFitter::kStandardBannerHeight)
+                                       SaveZoneFitter::StandardBannerHeight)
                .min.y *
            screen.y;
 }

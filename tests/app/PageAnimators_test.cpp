@@ -20,9 +20,9 @@
 namespace catalogue::testing {
 namespace {
 
-constexpr float kStep = 0.05f;
-constexpr float kFull = 0.4f;  // every record's full duration in these tests
-constexpr float kDistance = 1000.0f;
+constexpr float Step = 0.05f;
+constexpr float Full = 0.4f;  // every record's full duration in these tests
+constexpr float Distance = 1000.0f;
 
 enum class Kind { Overlay, Simple, Screen };
 enum class Direction { Show, Hide };
@@ -42,13 +42,13 @@ const char* NameOf(Kind kind) {
 AlphaAnimationParameters Fade(float from, float to) {
     AlphaAnimationParameters fade;
     fade.animationStartAlpha = from;
-    fade.duration = kFull;
+    fade.duration = Full;
     fade.animationEndAlpha = to;
     return fade;
 }
 
 PositionAnimationParameters Move(engine::Vector2 from, engine::Vector2 to) {
-    return {from, kFull, {}, {}, to};
+    return {from, Full, {}, {}, to};
 }
 
 // One view under one animator, with its pose read and set as progress: 0 at the hidden pose, 1 at
@@ -88,11 +88,11 @@ protected:
             }
             case Kind::Simple: {
                 auto* simple = object.AddComponent<SimplePageAnimator>();
-                simple->animations = {Move({kDistance, 0.0f}, {0.0f, 0.0f}),
-                                      Move({0.0f, 0.0f}, {kDistance, 0.0f})};
-                made.progress = [&rect] { return 1.0f - rect.AnchoredPosition().x / kDistance; };
+                simple->animations = {Move({Distance, 0.0f}, {0.0f, 0.0f}),
+                                      Move({0.0f, 0.0f}, {Distance, 0.0f})};
+                made.progress = [&rect] { return 1.0f - rect.AnchoredPosition().x / Distance; };
                 made.setProgress = [&rect](float p) {
-                    rect.SetAnchoredPosition({(1.0f - p) * kDistance, 0.0f});
+                    rect.SetAnchoredPosition({(1.0f - p) * Distance, 0.0f});
                 };
                 made.duration = [simple](Direction d) {
                     return simple->GetDuration(d == Direction::Show
@@ -103,14 +103,14 @@ protected:
                 break;
             }
             case Kind::Screen: {
-                engine::Canvas::SetScreenSize({kDistance, 1600.0f});
+                engine::Canvas::SetScreenSize({Distance, 1600.0f});
                 auto* screen = object.AddComponent<ScreenPageAnimator>();
                 // Only zero or non-zero x counts; the magnitudes here are deliberately arbitrary.
                 screen->animations = {Move({-3.0f, 0.0f}, {0.0f, 0.0f}),
                                       Move({0.0f, 0.0f}, {7.0f, 0.0f})};
-                made.progress = [&rect] { return 1.0f + rect.AnchoredPosition().x / kDistance; };
+                made.progress = [&rect] { return 1.0f + rect.AnchoredPosition().x / Distance; };
                 made.setProgress = [&rect](float p) {
-                    rect.SetAnchoredPosition({(p - 1.0f) * kDistance, 0.0f});
+                    rect.SetAnchoredPosition({(p - 1.0f) * Distance, 0.0f});
                 };
                 made.duration = [screen](Direction d) {
                     return screen->GetDuration(d == Direction::Show
@@ -136,7 +136,7 @@ private:
 
 struct CutCase {
     Kind kind;
-    int showFrames;  // frames of kStep the show runs before the hide cuts it
+    int showFrames;  // frames of Step the show runs before the hide cuts it
 };
 
 void PrintTo(const CutCase& cut, std::ostream* out) {
@@ -151,29 +151,29 @@ TEST_P(CutShortTest, HideResumesWhereTheShowStoodAndTakesTheRemainingShare) {
     EXPECT_FLOAT_EQ(view.progress(), 0.0f);
     view.animator->Show();
     for (int i = 0; i < cut.showFrames; ++i) {
-        Frame(kStep);
+        Frame(Step);
     }
     const float reached = view.progress();
-    EXPECT_NEAR(reached, std::min(1.0f, cut.showFrames * kStep / kFull), 1e-4f);
+    EXPECT_NEAR(reached, std::min(1.0f, cut.showFrames * Step / Full), 1e-4f);
 
     view.animator->Hide();
     EXPECT_EQ(showEnds, 1);
-    const float remaining = kFull * reached;
+    const float remaining = Full * reached;
     EXPECT_NEAR(view.duration(Direction::Hide), remaining, 1e-5f);
 
     // Linear records: the view never moves faster than the full transition would.
-    const float maxStep = kStep / kFull + 1e-4f;
+    const float maxStep = Step / Full + 1e-4f;
     float previous = reached;
     float elapsed = 0.0f;
-    while (hideEnds == 0 && elapsed < 2.0f * kFull) {
-        Frame(kStep);
-        elapsed += kStep;
+    while (hideEnds == 0 && elapsed < 2.0f * Full) {
+        Frame(Step);
+        elapsed += Step;
         EXPECT_LE(view.progress(), previous + 1e-6f);
         EXPECT_LE(previous - view.progress(), maxStep) << "jump after " << elapsed << " s";
         previous = view.progress();
     }
     EXPECT_GE(elapsed, remaining - 1e-4f);
-    EXPECT_LE(elapsed, remaining + kStep + 1e-4f);
+    EXPECT_LE(elapsed, remaining + Step + 1e-4f);
     EXPECT_FLOAT_EQ(view.progress(), 0.0f);
     Settle();
     EXPECT_EQ(showEnds, 1);
@@ -201,23 +201,23 @@ TEST_P(HideCutShortTest, ShowResumesWhereTheHideStoodAndTakesTheRemainingShare) 
     ASSERT_FLOAT_EQ(view.progress(), 1.0f);
     view.animator->Hide();
     for (int i = 0; i < cut.showFrames; ++i) {
-        Frame(kStep);
+        Frame(Step);
     }
     const float reached = view.progress();
-    EXPECT_NEAR(reached, std::max(0.0f, 1.0f - cut.showFrames * kStep / kFull), 1e-4f);
+    EXPECT_NEAR(reached, std::max(0.0f, 1.0f - cut.showFrames * Step / Full), 1e-4f);
 
     view.animator->Show();
     EXPECT_EQ(hideEnds, 1) << "the cut hide ended once";
-    const float remaining = kFull * (1.0f - reached);
+    const float remaining = Full * (1.0f - reached);
     EXPECT_NEAR(view.duration(Direction::Show), remaining, 1e-5f);
     float elapsed = 0.0f;
-    while (showEnds < 2 && elapsed < 2.0f * kFull) {
-        Frame(kStep);
-        elapsed += kStep;
+    while (showEnds < 2 && elapsed < 2.0f * Full) {
+        Frame(Step);
+        elapsed += Step;
         EXPECT_GE(view.progress(), reached - 1e-6f) << "no jump back";
     }
     EXPECT_GE(elapsed, remaining - 1e-4f);
-    EXPECT_LE(elapsed, remaining + kStep + 1e-4f);
+    EXPECT_LE(elapsed, remaining + Step + 1e-4f);
     EXPECT_FLOAT_EQ(view.progress(), 1.0f);
     EXPECT_TRUE(view.animator->Object().ActiveSelf()) << "a shown view stays active";
     Settle();
@@ -257,9 +257,9 @@ TEST_F(PageAnimatorsTest, GetDurationScalesByTheShareStillToGo) {
         float expected;
     };
     const Row rows[] = {
-        {0.0f, Direction::Show, kFull},        {0.25f, Direction::Show, 0.75f * kFull},
-        {0.5f, Direction::Show, 0.5f * kFull}, {1.0f, Direction::Show, 0.0f},
-        {1.0f, Direction::Hide, kFull},        {0.5f, Direction::Hide, 0.5f * kFull},
+        {0.0f, Direction::Show, Full},        {0.25f, Direction::Show, 0.75f * Full},
+        {0.5f, Direction::Show, 0.5f * Full}, {1.0f, Direction::Show, 0.0f},
+        {1.0f, Direction::Hide, Full},        {0.5f, Direction::Hide, 0.5f * Full},
         {0.0f, Direction::Hide, 0.0f},
     };
     for (Kind kind : {Kind::Overlay, Kind::Simple, Kind::Screen}) {
@@ -279,7 +279,7 @@ TEST_F(PageAnimatorsTest, RecordWithoutDistanceTakesNoTime) {
     view.setProgress(0.5f);
     EXPECT_EQ(view.duration(Direction::Show), 0.0f);
     view.animator->Show();
-    Frame(kStep);
+    Frame(Step);
     EXPECT_EQ(showEnds, 1);
     EXPECT_EQ(view.animator->Object().Transform().AnchoredPosition(), engine::Vector2(0.0f, 0.0f));
 }
@@ -310,8 +310,8 @@ TEST_F(PageAnimatorsTest, SlideMovesXAndYTogetherAndEndsExactlyAtItsEndPosition)
     simple->Initialize();
     EXPECT_EQ(object.Transform().AnchoredPosition(), engine::Vector2(900.0f, -300.0f));
     simple->Show();
-    Frame(kStep);
-    Frame(kStep);
+    Frame(Step);
+    Frame(Step);
     const engine::Vector2 midway = object.Transform().AnchoredPosition();
     EXPECT_LT(midway.x, 900.0f);
     EXPECT_GT(midway.y, -300.0f);
@@ -328,7 +328,7 @@ TEST_F(PageAnimatorsTest, ScreenAnimatorUsesTheScreenWidthReadAtInitialize) {
     EXPECT_EQ(object.Transform().AnchoredPosition(), engine::Vector2(-800.0f, 0.0f));
     engine::Canvas::SetScreenSize({1080.0f, 1920.0f});
 
-    EXPECT_NEAR(screen->GetDuration(screen->animations.showAnimationParameters), kFull, 1e-5f);
+    EXPECT_NEAR(screen->GetDuration(screen->animations.showAnimationParameters), Full, 1e-5f);
     screen->Show();
     Settle();
     EXPECT_EQ(object.Transform().AnchoredPosition(), engine::Vector2(0.0f, 30.0f));
@@ -344,7 +344,7 @@ TEST_F(PageAnimatorsTest, OverlayWithoutCanvasGroupStillEndsItsTransitions) {
     overlay->OnShowAnimationEnd.Subscribe([this] { ++showEnds; });
     overlay->Initialize();
     overlay->Show();
-    Frame(kStep);
+    Frame(Step);
     EXPECT_EQ(showEnds, 1);
 }
 

@@ -108,7 +108,7 @@ TEST_P(PageStackTransitions, CallsPagesInOrder) {
     EXPECT_EQ(interAds.requests, c.interAdsAfter);
 }
 
-const TransitionCase kTransitions[] = {
+const TransitionCase Transitions[] = {
     {"PushOntoEmptyStack", {}, {"push A"}, {"show A", "last A"}, {"A"}, {"A"}, 0},
     {"FullScreenOverFullScreen",
      {"push A"},
@@ -227,7 +227,7 @@ const TransitionCase kTransitions[] = {
      0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, PageStackTransitions, ::testing::ValuesIn(kTransitions),
+INSTANTIATE_TEST_SUITE_P(Table, PageStackTransitions, ::testing::ValuesIn(Transitions),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 class PageStackTest : public PageTestScene {};

@@ -32,7 +32,7 @@ public:
 
 class PageTestScene : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 0.1f;
+    static constexpr float FrameSeconds = 0.1f;
 
     void SetUp() override {
         ResetClocks();
@@ -86,7 +86,7 @@ protected:
         return page;
     }
 
-    void Frame(float seconds = kFrame) {
+    void Frame(float seconds = FrameSeconds) {
         loop.Step(seconds);
         engine::Input::BeginFrame();
     }

@@ -44,7 +44,7 @@ TEST_P(CanvasPoolOrders, FollowTheCanvasesInUse) {
     }
 }
 
-const CanvasCase kCanvasCases[] = {
+const CanvasCase CanvasCases[] = {
     {"ThreeInUse", {"take a", "take b", "take c"}, {1, 2, 3}, {}},
     {"GapIsNotFilled",
      {"take a", "take b", "take c", "free b", "take d"},
@@ -64,7 +64,7 @@ const CanvasCase kCanvasCases[] = {
      {{"c", "b"}, {"d", "a"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, CanvasPoolOrders, ::testing::ValuesIn(kCanvasCases),
+INSTANTIATE_TEST_SUITE_P(Table, CanvasPoolOrders, ::testing::ValuesIn(CanvasCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 class PagePoolTest : public PageTestScene {

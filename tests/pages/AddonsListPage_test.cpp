@@ -27,8 +27,8 @@ namespace {
 using testing::Arrival;
 using testing::ScriptedAddonRecord;
 
-constexpr float kSpacing = 32.0f;
-constexpr float kScreenHeight = 1920.0f;
+constexpr float Spacing = 32.0f;
+constexpr float ScreenHeight = 1920.0f;
 
 class AddonsListPageTest : public testing::LanguageFixture,
                            protected engine::testing::PointerGestures {
@@ -120,7 +120,7 @@ protected:
             EXPECT_EQ(card->GetAddonPageData(), list.DataSource()[static_cast<std::size_t>(index)]);
             const engine::Rect rect = card->Transform().WorldRect();
             if (!std::isnan(previousBottom)) {
-                EXPECT_NEAR(previousBottom - rect.Max().y, kSpacing, 0.5f) << "card " << index;
+                EXPECT_NEAR(previousBottom - rect.Max().y, Spacing, 0.5f) << "card " << index;
             }
             previousIndex = index;
             previousSibling = card->Object().SiblingIndex();
@@ -137,9 +137,9 @@ protected:
         if (cards.back().first + 1 < static_cast<int>(list.DataSource().size())) {
             EXPECT_LE(last.y, view.y);
         }
-        const float step = first.height + kSpacing;
+        const float step = first.height + Spacing;
         const auto bound =
-            static_cast<std::size_t>(std::ceil((view.height + 2.0f * kScreenHeight) / step) + 1.0f);
+            static_cast<std::size_t>(std::ceil((view.height + 2.0f * ScreenHeight) / step) + 1.0f);
         EXPECT_LE(cards.size(), bound);
     }
 

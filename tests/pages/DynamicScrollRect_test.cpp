@@ -40,17 +40,17 @@ using testing::ElementView;
 using testing::SyntheticList;
 using testing::SyntheticListView;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr Rect kView{0.0f, 160.0f, 1080.0f, 1600.0f};
-constexpr Vector2 kScreen{1080.0f, 1920.0f};
-constexpr int kBatch = 5;
-constexpr float kShortest = 150.0f;
-constexpr float kLongest = 250.0f;
-constexpr float kTolerance = 0.01f;
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr Rect ListViewArea{0.0f, 160.0f, 1080.0f, 1600.0f};
+constexpr Vector2 Screen{1080.0f, 1920.0f};
+constexpr int Batch = 5;
+constexpr float Shortest = 150.0f;
+constexpr float Longest = 250.0f;
+constexpr float Tolerance = 0.01f;
 
 // Lengths differ from one element to the next, so a misplaced element shows as a gap or overlap.
 float RecordLength(int index) {
-    return kShortest + 50.0f * static_cast<float>(index % 3);
+    return Shortest + 50.0f * static_cast<float>(index % 3);
 }
 
 enum class Coverage { None, View };
@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         Input::Reset();
         engine::Time::Reset();
-        Canvas::SetScreenSize(kScreen);
+        Canvas::SetScreenSize(Screen);
         EventSystem::Instance().SetDragThreshold(10.0f);
         loop.AddHook(FramePhase::BeforeUpdate, [this] { EventSystem::Instance().Process(scene); });
         loop.AddHook(FramePhase::BeforeRender, [] { engine::LayoutRebuilder::RebuildDirty(); });
@@ -73,7 +73,7 @@ protected:
     void MakeList(Axis axis, int total) {
         _axis = axis;
         _total = total;
-        view = BuildSyntheticList(scene, canvas, axis, kView);
+        view = BuildSyntheticList(scene, canvas, axis, ListViewArea);
         list = view.list;
         list->OnLastElementAdded.Subscribe([this] { HandNextBatch(); });
         HandNextBatch();
@@ -81,20 +81,19 @@ protected:
     void HandNextBatch() {
         auto& data = list->DataSource();
         const int start = static_cast<int>(data.size());
-        for (int i = start; i < std::min(_total, start + kBatch); ++i) {
+        for (int i = start; i < std::min(_total, start + Batch); ++i) {
             data.push_back({RecordLength(i)});
         }
     }
 
     bool Vertical() const { return _axis == Axis::Vertical; }
-    float ScreenLength() const { return Vertical() ? kScreen.y : kScreen.x; }
+    float ScreenLength() const { return Vertical() ? Screen.y : Screen.x; }
     float Show() const { return 0.5f * ScreenLength(); }
     float Hide() const { return ScreenLength(); }
-    float ViewLength() const { return Vertical() ? kView.height : kView.width; }
+    float ViewLength() const { return Vertical() ? ListViewArea.height : ListViewArea.width; }
     // Most elements alive at rest: the view plus up to Hide and one element beyond each end.
     std::size_t MaxAlive() const {
-        return static_cast<std::size_t>((ViewLength() + 2.0f * (Hide() + kLongest)) / kShortest) +
-               1;
+        return static_cast<std::size_t>((ViewLength() + 2.0f * (Hide() + Longest)) / Shortest) + 1;
     }
 
     // Coordinates along the list, growing from its start (top or left) towards its end.
@@ -121,7 +120,7 @@ protected:
     }
 
     void Frame() override {
-        loop.Step(kFrame);
+        loop.Step(FrameSeconds);
         Input::BeginFrame();
     }
     void Frames(int count) {
@@ -147,9 +146,9 @@ protected:
             const int index = shown[k]->index;
             ASSERT_EQ(index, shown.front()->index + static_cast<int>(k)) << "contiguous indices";
             const Rect rect = ElementRect(shown[k]);
-            ASSERT_NEAR(Trail(rect) - Lead(rect), RecordLength(index), kTolerance) << index;
+            ASSERT_NEAR(Trail(rect) - Lead(rect), RecordLength(index), Tolerance) << index;
             if (k > 0) {
-                ASSERT_NEAR(Lead(rect), Trail(ElementRect(shown[k - 1])), kTolerance)
+                ASSERT_NEAR(Lead(rect), Trail(ElementRect(shown[k - 1])), Tolerance)
                     << "gap or overlap before element " << index;
             }
         }
@@ -157,10 +156,10 @@ protected:
             return;
         }
         if (list->FirstIndex() > 0) {
-            ASSERT_LE(Lead(FirstRect()), Lead(ViewRect()) + kTolerance) << "start of the view";
+            ASSERT_LE(Lead(FirstRect()), Lead(ViewRect()) + Tolerance) << "start of the view";
         }
         if (list->LastIndex() < _total - 1) {
-            ASSERT_GE(Trail(LastRect()), Trail(ViewRect()) - kTolerance) << "end of the view";
+            ASSERT_GE(Trail(LastRect()), Trail(ViewRect()) - Tolerance) << "end of the view";
         }
     }
 
@@ -239,10 +238,10 @@ TEST_P(EachAxis, FirstFillCoversTheViewAndStops) {
     }
     ASSERT_NO_FATAL_FAILURE(CheckAtRest());
     EXPECT_EQ(list->FirstIndex(), 0);
-    EXPECT_NEAR(Lead(FirstRect()), Lead(ViewRect()), kTolerance) << "starts at the view's start";
+    EXPECT_NEAR(Lead(FirstRect()), Lead(ViewRect()), Tolerance) << "starts at the view's start";
     const auto handed = list->DataSource().size();
     EXPECT_GT(handed, static_cast<std::size_t>(list->LastIndex() + 1));
-    EXPECT_LE(handed, static_cast<std::size_t>(list->LastIndex() + 1 + kBatch))
+    EXPECT_LE(handed, static_cast<std::size_t>(list->LastIndex() + 1 + Batch))
         << "a batch is asked for only once the last element handed is shown";
 
     const int last = list->LastIndex();
@@ -259,8 +258,8 @@ TEST_P(EachAxis, FastSwipeRunsAcrossManyBatches) {
     ASSERT_NO_FATAL_FAILURE(Swipe(140.0f));  // while the first one still glides
     ASSERT_NO_FATAL_FAILURE(Settle());
     ASSERT_NO_FATAL_FAILURE(CheckAtRest());
-    EXPECT_GE(list->FirstIndex(), 4 * kBatch);
-    EXPECT_GE(list->DataSource().size(), static_cast<std::size_t>(5 * kBatch));
+    EXPECT_GE(list->FirstIndex(), 4 * Batch);
+    EXPECT_GE(list->DataSource().size(), static_cast<std::size_t>(5 * Batch));
     EXPECT_LE(list->CreatedViews(), MaxAlive() + 10) << "views are reused";
 }
 
@@ -278,17 +277,17 @@ TEST_P(EachAxis, ReversingDirectionRefillsTheStart) {
 }
 
 TEST_P(EachAxis, ReachesBothEnds) {
-    constexpr int kTotal = 40;
-    MakeList(GetParam(), kTotal);
+    constexpr int Total = 40;
+    MakeList(GetParam(), Total);
     ASSERT_NO_FATAL_FAILURE(Fill());
-    for (int i = 0; i < 10 && list->LastIndex() < kTotal - 1; ++i) {
+    for (int i = 0; i < 10 && list->LastIndex() < Total - 1; ++i) {
         ASSERT_NO_FATAL_FAILURE(Swipe(140.0f));
         ASSERT_NO_FATAL_FAILURE(Settle());
     }
-    ASSERT_EQ(list->LastIndex(), kTotal - 1);
+    ASSERT_EQ(list->LastIndex(), Total - 1);
     ASSERT_NO_FATAL_FAILURE(CheckAtRest());
-    EXPECT_NEAR(Trail(LastRect()), Trail(ViewRect()), kTolerance) << "ends at the view's end";
-    EXPECT_EQ(list->DataSource().size(), static_cast<std::size_t>(kTotal));
+    EXPECT_NEAR(Trail(LastRect()), Trail(ViewRect()), Tolerance) << "ends at the view's end";
+    EXPECT_EQ(list->DataSource().size(), static_cast<std::size_t>(Total));
 
     for (int i = 0; i < 10 && list->FirstIndex() > 0; ++i) {
         ASSERT_NO_FATAL_FAILURE(Swipe(-140.0f));
@@ -296,7 +295,7 @@ TEST_P(EachAxis, ReachesBothEnds) {
     }
     ASSERT_EQ(list->FirstIndex(), 0);
     ASSERT_NO_FATAL_FAILURE(CheckAtRest());
-    EXPECT_NEAR(Lead(FirstRect()), Lead(ViewRect()), kTolerance) << "starts at the view's start";
+    EXPECT_NEAR(Lead(FirstRect()), Lead(ViewRect()), Tolerance) << "starts at the view's start";
 }
 
 // While the finger is down elements are added but none removed, and the content follows the
@@ -308,9 +307,9 @@ TEST_P(EachAxis, DragFollowsTheFingerAcrossPivotChanges) {
     ASSERT_NO_FATAL_FAILURE(Swipe(140.0f));
     ASSERT_NO_FATAL_FAILURE(Settle());
 
-    constexpr float kStep = 40.0f;
+    constexpr float DragStep = 40.0f;
     const Vector2 grip = Grip(1.0f);
-    Vector2 pointer = grip + Forward(kStep);
+    Vector2 pointer = grip + Forward(DragStep);
     Press(grip);
     MoveTo(pointer);  // the drag begins here
     ASSERT_TRUE(view.scrollRect->IsDragging());
@@ -319,13 +318,13 @@ TEST_P(EachAxis, DragFollowsTheFingerAcrossPivotChanges) {
     const float trackedLead = Lead(ElementRect(tracked));
     std::set<float> pivotsSeen{ContentPivot()};
     auto step = [&](float direction) {
-        pointer = pointer + Forward(direction * kStep);
+        pointer = pointer + Forward(direction * DragStep);
         MoveTo(pointer);
         pivotsSeen.insert(ContentPivot());
         ASSERT_NO_FATAL_FAILURE(CheckAlive(Coverage::View));
         ASSERT_LE(list->FirstIndex(), firstAtStart) << "nothing is removed while dragging";
-        const float travel = AlongForward(pointer - (grip + Forward(kStep)));
-        ASSERT_NEAR(Lead(ElementRect(tracked)), trackedLead - travel, kTolerance)
+        const float travel = AlongForward(pointer - (grip + Forward(DragStep)));
+        ASSERT_NEAR(Lead(ElementRect(tracked)), trackedLead - travel, Tolerance)
             << "after a travel of " << travel;
     };
     for (int i = 0; i < 25; ++i) {
@@ -338,7 +337,7 @@ TEST_P(EachAxis, DragFollowsTheFingerAcrossPivotChanges) {
     const int aliveWhileDragging = static_cast<int>(list->Shown().size());
 
     Release(pointer);
-    EXPECT_LE(std::fabs(AlongForward(view.scrollRect->Velocity())), kStep / kFrame * 1.01f)
+    EXPECT_LE(std::fabs(AlongForward(view.scrollRect->Velocity())), DragStep / FrameSeconds * 1.01f)
         << "no speed beyond the finger's";
     ASSERT_NO_FATAL_FAILURE(Settle());
     ASSERT_NO_FATAL_FAILURE(CheckAtRest());
@@ -373,7 +372,7 @@ TEST_P(EachAxis, ToBaseStateReturnsToTheStart) {
     HandNextBatch();
     ASSERT_NO_FATAL_FAILURE(Fill());
     EXPECT_EQ(list->FirstIndex(), 0);
-    EXPECT_NEAR(Lead(FirstRect()), Lead(ViewRect()), kTolerance) << "starts at the view's start";
+    EXPECT_NEAR(Lead(FirstRect()), Lead(ViewRect()), Tolerance) << "starts at the view's start";
 }
 
 INSTANTIATE_TEST_SUITE_P(DynamicScrollRect, EachAxis,
@@ -392,7 +391,7 @@ TEST_P(ShortCatalogue, ShowsEveryRecordAndStaysAtTheStart) {
     ASSERT_NO_FATAL_FAILURE(CheckAlive(Coverage::View));
     ASSERT_EQ(list->Shown().size(), static_cast<std::size_t>(total));
     if (total > 0) {
-        EXPECT_NEAR(Lead(FirstRect()), Lead(ViewRect()), kTolerance);
+        EXPECT_NEAR(Lead(FirstRect()), Lead(ViewRect()), Tolerance);
     }
 
     ASSERT_NO_FATAL_FAILURE(Swipe(100.0f, 5));
@@ -400,7 +399,7 @@ TEST_P(ShortCatalogue, ShowsEveryRecordAndStaysAtTheStart) {
     EXPECT_EQ(list->Shown().size(), static_cast<std::size_t>(total));
     EXPECT_EQ(list->CreatedViews(), static_cast<std::size_t>(total));
     if (total > 0) {
-        EXPECT_NEAR(Lead(FirstRect()), Lead(ViewRect()), kTolerance) << "springs back";
+        EXPECT_NEAR(Lead(FirstRect()), Lead(ViewRect()), Tolerance) << "springs back";
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using engine::Vector2;
 
-constexpr float kTolerance = 0.001f;
+constexpr float Tolerance = 0.001f;
 
 struct SwipeCase {
     const char* name;
@@ -39,8 +39,7 @@ TEST_P(FixedScrollRectSwipeTest, MovesOnePictureByDirectionAndGlidesOntoIt) {
     DragBy(swipe.travel);
     EXPECT_EQ(fixed->NowChild(), swipe.expectedPicture);
     ASSERT_TRUE(SettleGlide()) << "the glide did not end";
-    EXPECT_NEAR(content->AnchoredPosition().x, PositionShowing(swipe.expectedPicture).x,
-                kTolerance);
+    EXPECT_NEAR(content->AnchoredPosition().x, PositionShowing(swipe.expectedPicture).x, Tolerance);
     EXPECT_EQ(content->AnchoredPosition().y, 0.0f);
     // Resting: later frames leave the content where the glide put it.
     const Vector2 rest = content->AnchoredPosition();
@@ -65,9 +64,9 @@ TEST_F(GalleryScene, ASwipeJustPastTheDragThresholdCounts) {
     fixed->SetChild(1);
     Frame();
     // The view does not follow the move that begins the drag: the content never moves here.
-    Press(kCentre);
-    MoveTo(kCentre + Vector2{-11.0f, 0.0f});
-    Release(kCentre + Vector2{-11.0f, 0.0f});
+    Press(Centre);
+    MoveTo(Centre + Vector2{-11.0f, 0.0f});
+    Release(Centre + Vector2{-11.0f, 0.0f});
     EXPECT_EQ(fixed->NowChild(), 2);
 }
 
@@ -79,8 +78,8 @@ TEST_F(GalleryScene, ChildPositionsCentreEachPicture) {
         Frame();
         const engine::Rect picture = content->Object().Child(i).Transform().WorldRect();
         const engine::Rect view = gallery->Transform().WorldRect();
-        EXPECT_NEAR(picture.Center().x, view.Center().x, kTolerance) << i;
-        EXPECT_NEAR(picture.Center().y, view.Center().y, kTolerance) << i;
+        EXPECT_NEAR(picture.Center().x, view.Center().x, Tolerance) << i;
+        EXPECT_NEAR(picture.Center().y, view.Center().y, Tolerance) << i;
     }
 }
 
@@ -116,21 +115,21 @@ TEST_F(GalleryScene, GrowingContentKeepsTheRestingPicture) {
     Frames(2);
     ASSERT_EQ(fixed->ChildPositions().size(), 3u);
     EXPECT_EQ(fixed->NowChild(), 1);
-    EXPECT_NEAR(content->AnchoredPosition().x, PositionShowing(1).x, kTolerance);
+    EXPECT_NEAR(content->AnchoredPosition().x, PositionShowing(1).x, Tolerance);
 }
 
 TEST_F(GalleryScene, GrowingContentDuringADragDoesNotJump) {
     Build(2);
-    Press(kCentre);
-    MoveTo(kCentre + Vector2{-100.0f, 0.0f});
-    MoveTo(kCentre + Vector2{-200.0f, 0.0f});
+    Press(Centre);
+    MoveTo(Centre + Vector2{-100.0f, 0.0f});
+    MoveTo(Centre + Vector2{-200.0f, 0.0f});
     // The view follows from the pointer's place when the drag began.
     const float dragged = content->AnchoredPosition().x;
-    EXPECT_NEAR(dragged, -100.0f, kTolerance);
+    EXPECT_NEAR(dragged, -100.0f, Tolerance);
     AddPicture();
     Frames(2);
     EXPECT_EQ(content->AnchoredPosition().x, dragged);
-    Release(kCentre + Vector2{-200.0f, 0.0f});
+    Release(Centre + Vector2{-200.0f, 0.0f});
     ASSERT_TRUE(SettleGlide());
     EXPECT_EQ(fixed->NowChild(), 1);
 }
@@ -143,15 +142,15 @@ TEST_F(GalleryScene, HiddenPicturesAreSkipped) {
     fixed->SetChild(1);
     Frame();
     const engine::Rect shown = content->Object().Child(2).Transform().WorldRect();
-    EXPECT_NEAR(shown.Center().x, gallery->Transform().WorldRect().Center().x, kTolerance);
+    EXPECT_NEAR(shown.Center().x, gallery->Transform().WorldRect().Center().x, Tolerance);
 }
 
 TEST_F(GalleryScene, ADragBeginStopsTheGlide) {
     Build(3);
     fixed->SetChildWithLerp(2);
     Frame();
-    Press(kCentre);
-    MoveTo(kCentre + Vector2{0.0f, 30.0f});
+    Press(Centre);
+    MoveTo(Centre + Vector2{0.0f, 30.0f});
     EXPECT_FALSE(fixed->IsGliding());
     const Vector2 held = content->AnchoredPosition();
     Frames(3);
@@ -167,7 +166,7 @@ TEST_F(GalleryScene, ToBaseStateGoesBackToTheFirstPictureOnTheNextSizeChange) {
     EXPECT_EQ(content->AnchoredPosition(), PositionShowing(2));
     AddPicture();
     Frames(2);
-    EXPECT_NEAR(content->AnchoredPosition().x, PositionShowing(0).x, kTolerance);
+    EXPECT_NEAR(content->AnchoredPosition().x, PositionShowing(0).x, Tolerance);
 }
 
 TEST_F(GalleryScene, InitializeNeedsTheContentsNotifier) {

@@ -14,7 +14,7 @@ namespace catalogue::testing {
 
 class FrameFixture : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 0.125f;
+    static constexpr float FrameSeconds = 0.125f;
 
     void SetUp() override {
         Reset();
@@ -27,7 +27,7 @@ protected:
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            loop.Step(kFrame);
+            loop.Step(FrameSeconds);
             engine::Input::BeginFrame();
         }
     }

@@ -45,11 +45,11 @@ inline void PrintTo(LinkOrder order, std::ostream* out) {
 
 class GalleryScene : public ::testing::Test, protected engine::testing::PointerGestures {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-    static constexpr float kWidth = 1000.0f;
-    static constexpr float kHeight = 600.0f;
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+    static constexpr float Width = 1000.0f;
+    static constexpr float Height = 600.0f;
     // The gallery's centre in UI space (y-up) on the 1080 x 1920 design screen.
-    static constexpr engine::Vector2 kCentre{540.0f, 1920.0f - 500.0f};
+    static constexpr engine::Vector2 Centre{540.0f, 1920.0f - 500.0f};
 
     void SetUp() override {
         engine::Input::Reset();
@@ -82,14 +82,14 @@ protected:
             parent = &pageContentObject;
         }
         engine::GameObject& galleryObject = scene.CreateObject("Gallery", parent);
-        engine::PlaceTopLeft(galleryObject.Transform(), 40.0f, 200.0f, kWidth, kHeight);
+        engine::PlaceTopLeft(galleryObject.Transform(), 40.0f, 200.0f, Width, Height);
         galleryObject.AddComponent<engine::Image>()->SetColor(engine::Color::Clear());
 
         engine::GameObject& contentObject = scene.CreateObject("Content", &galleryObject);
         content = &contentObject.Transform();
         content->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
         content->SetPivot({0.0f, 1.0f});
-        content->SetSizeDelta({0.0f, kHeight});
+        content->SetSizeDelta({0.0f, Height});
         auto* row = contentObject.AddComponent<engine::HorizontalLayoutGroup>();
         row->SetChildForceExpandWidth(false);
         contentObject.AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
@@ -120,23 +120,23 @@ protected:
             "Picture" + std::to_string(content->Object().ChildCount()), &content->Object());
         picture.AddComponent<engine::Image>();
         auto* size = picture.AddComponent<engine::LayoutOverride>();
-        size->SetPreferredWidth(kWidth);
-        size->SetPreferredHeight(kHeight);
+        size->SetPreferredWidth(Width);
+        size->SetPreferredHeight(Height);
         return picture;
     }
 
     // The content position that shows picture `index` (pictures are one gallery width apart).
     static engine::Vector2 PositionShowing(int index) {
-        return {-kWidth * static_cast<float>(index), 0.0f};
+        return {-Width * static_cast<float>(index), 0.0f};
     }
 
     // A drag from the gallery's centre by `travel`, in `steps` pointer moves.
     void DragBy(engine::Vector2 travel, int steps = 6) {
-        Press(kCentre);
+        Press(Centre);
         for (int i = 1; i <= steps; ++i) {
-            MoveTo(kCentre + travel * (static_cast<float>(i) / static_cast<float>(steps)));
+            MoveTo(Centre + travel * (static_cast<float>(i) / static_cast<float>(steps)));
         }
-        Release(kCentre + travel);
+        Release(Centre + travel);
     }
 
     // Frames until the glide has ended; false when it runs on past two seconds.
@@ -151,7 +151,7 @@ protected:
     }
 
     void Frame() override {
-        loop.Step(kFrame);
+        loop.Step(FrameSeconds);
         engine::Input::BeginFrame();
     }
     void Frames(int count) {

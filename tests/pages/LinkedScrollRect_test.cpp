@@ -37,9 +37,9 @@ TEST_P(LinkedScrollRectTest, EachDragMovesOnlyTheViewItBelongsTo) {
     const Vector2 galleryStart = content->AnchoredPosition();
     const Vector2 pageStart = pageContent->AnchoredPosition();
 
-    Press(kCentre);
+    Press(Centre);
     for (int i = 1; i <= 6; ++i) {
-        MoveTo(kCentre + drag.travel * (static_cast<float>(i) / 6.0f));
+        MoveTo(Centre + drag.travel * (static_cast<float>(i) / 6.0f));
     }
     const Vector2 galleryMoved = content->AnchoredPosition() - galleryStart;
     const Vector2 pageMoved = pageContent->AnchoredPosition() - pageStart;
@@ -65,7 +65,7 @@ TEST_P(LinkedScrollRectTest, EachDragMovesOnlyTheViewItBelongsTo) {
             EXPECT_EQ(pageMoved, Vector2{});
             break;
     }
-    Release(kCentre + drag.travel);
+    Release(Centre + drag.travel);
     EXPECT_EQ(link->NowDragging(), NowScrollRectDragging::Undetected);
     EXPECT_FALSE(page->IsDragging());
     ASSERT_TRUE(SettleGlide());
@@ -90,12 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GalleryScene, PageDragEndsOnThePageAndLetsItGlide) {
     Build(3, Nesting::InsidePage);
     page->SetInertia(true);
-    Press(kCentre);
+    Press(Centre);
     for (int i = 1; i <= 6; ++i) {
-        MoveTo(kCentre + Vector2{0.0f, 60.0f * static_cast<float>(i)});
+        MoveTo(Centre + Vector2{0.0f, 60.0f * static_cast<float>(i)});
     }
     EXPECT_TRUE(page->IsDragging());
-    Release(kCentre + Vector2{0.0f, 360.0f});
+    Release(Centre + Vector2{0.0f, 360.0f});
     EXPECT_FALSE(page->IsDragging());
     const float released = pageContent->AnchoredPosition().y;
     Frames(3);

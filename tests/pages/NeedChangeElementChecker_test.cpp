@@ -16,8 +16,8 @@ namespace {
 using engine::Axis;
 using engine::Vector2;
 
-constexpr float kShow = 500.0f;
-constexpr float kHide = 1000.0f;
+constexpr float Show = 500.0f;
+constexpr float Hide = 1000.0f;
 
 struct Needs {
     bool addAtTop;
@@ -44,8 +44,8 @@ protected:
         } else {
             made = std::make_unique<HorizontalNeedChangeElementChecker>(content.Transform());
         }
-        made->SetDeltaForElementShow(kShow);
-        made->SetDeltaForElementHide(kHide);
+        made->SetDeltaForElementShow(Show);
+        made->SetDeltaForElementHide(Hide);
         return made;
     }
     void Place(Axis axis, float sizeDelta, float pivot, float anchoredPosition) {
@@ -122,8 +122,8 @@ TEST_F(CheckerTest, AnswersFromTheOffsetOfTheLastRecalculate) {
 
 TEST_F(CheckerTest, BaseClassNeverAsksForAChange) {
     NeedChangeElementChecker checker(content.Transform(), Axis::Vertical);
-    checker.SetDeltaForElementShow(kShow);
-    checker.SetDeltaForElementHide(kHide);
+    checker.SetDeltaForElementShow(Show);
+    checker.SetDeltaForElementHide(Hide);
     Place(Axis::Vertical, -1600, 1, 0);
     checker.Recalculate();
     EXPECT_FALSE(checker.NeedAddAtTop() || checker.NeedRemoveAtTop() || checker.NeedAddAtBottom() ||

@@ -45,7 +45,7 @@ protected:
     int BurstFrames() const {
         const float lifetime =
             pool->Object().Child(0).GetComponent<engine::ParticleEmitter>()->Burst().lifetime;
-        return static_cast<int>(lifetime / kFrame) + 1;
+        return static_cast<int>(lifetime / FrameSeconds) + 1;
     }
 
     ParticlePool* pool = nullptr;

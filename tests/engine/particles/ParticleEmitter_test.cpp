@@ -15,7 +15,7 @@ namespace {
 // An emitter at (500, 800); frames of 1/8 s so ages add up exactly.
 class ParticleEmitterTest : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 0.125f;
+    static constexpr float FrameSeconds = 0.125f;
 
     void SetUp() override {
         Time::Reset();
@@ -28,7 +28,7 @@ protected:
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            loop.Step(kFrame);
+            loop.Step(FrameSeconds);
         }
     }
     DrawList Drawn() const {

@@ -20,9 +20,9 @@ using test::Near;
 using test::PixelAt;
 using test::Rgba;
 
-constexpr Rgba kWhite{255, 255, 255, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba WhitePixel{255, 255, 255, 255};
+constexpr Rgba RedPixel{255, 0, 0, 255};
+constexpr Rgba BluePixel{0, 0, 255, 255};
 
 // Design 200x400 drawn at half scale: output 100x200, one output pixel per 2x2 design pixels.
 class RendererTest : public testing::Test {
@@ -45,14 +45,14 @@ TEST_F(RendererTest, PlacesRectsYUpAtRenderScale) {
     const Texture frame = Draw();
     ASSERT_EQ(frame.Width(), 100);
     ASSERT_EQ(frame.Height(), 200);
-    EXPECT_EQ(PixelAt(frame, 25, 175), kRed);
-    EXPECT_EQ(PixelAt(frame, 0, 199), kRed);
-    EXPECT_EQ(PixelAt(frame, 49, 150), kRed);
-    EXPECT_EQ(PixelAt(frame, 50, 150), kWhite);
-    EXPECT_EQ(PixelAt(frame, 25, 149), kWhite);
-    EXPECT_EQ(PixelAt(frame, 75, 25), kBlue);
-    EXPECT_EQ(PixelAt(frame, 75, 175), kWhite);
-    EXPECT_EQ(PixelAt(frame, 25, 25), kWhite);
+    EXPECT_EQ(PixelAt(frame, 25, 175), RedPixel);
+    EXPECT_EQ(PixelAt(frame, 0, 199), RedPixel);
+    EXPECT_EQ(PixelAt(frame, 49, 150), RedPixel);
+    EXPECT_EQ(PixelAt(frame, 50, 150), WhitePixel);
+    EXPECT_EQ(PixelAt(frame, 25, 149), WhitePixel);
+    EXPECT_EQ(PixelAt(frame, 75, 25), BluePixel);
+    EXPECT_EQ(PixelAt(frame, 75, 175), WhitePixel);
+    EXPECT_EQ(PixelAt(frame, 25, 25), WhitePixel);
 }
 
 TEST_F(RendererTest, BlendsStraightAlpha) {
@@ -74,32 +74,32 @@ TEST_F(RendererTest, ClipsIntersectAndRestore) {
     list.PopClip();
     list.AddRect({0, 0, 200, 20}, Color(0, 0, 1));  // unclipped again
     const Texture frame = Draw();
-    EXPECT_EQ(PixelAt(frame, 20, 150), kWhite);
-    EXPECT_EQ(PixelAt(frame, 30, 150), kRed);
-    EXPECT_EQ(PixelAt(frame, 60, 150), kWhite);
-    EXPECT_EQ(PixelAt(frame, 30, 50), kWhite);
-    EXPECT_EQ(PixelAt(frame, 1, 198), kBlue);
-    EXPECT_EQ(PixelAt(frame, 98, 198), kBlue);
+    EXPECT_EQ(PixelAt(frame, 20, 150), WhitePixel);
+    EXPECT_EQ(PixelAt(frame, 30, 150), RedPixel);
+    EXPECT_EQ(PixelAt(frame, 60, 150), WhitePixel);
+    EXPECT_EQ(PixelAt(frame, 30, 50), WhitePixel);
+    EXPECT_EQ(PixelAt(frame, 1, 198), BluePixel);
+    EXPECT_EQ(PixelAt(frame, 98, 198), BluePixel);
 }
 
 TEST_F(RendererTest, TexturedQuadIsTintedAndUpright) {
-    const auto texture = test::TwoRowTexture(4, 4, kRed, kWhite);
+    const auto texture = test::TwoRowTexture(4, 4, RedPixel, WhitePixel);
     const Vector2 corners[4] = {{0, 0}, {0, 400}, {200, 400}, {200, 0}};
     list.AddQuad(corners, Color(1, 1, 0), texture);  // yellow tint
     const Texture frame = Draw();
-    EXPECT_TRUE(Near(PixelAt(frame, 50, 10), kRed));
+    EXPECT_TRUE(Near(PixelAt(frame, 50, 10), RedPixel));
     EXPECT_TRUE(Near(PixelAt(frame, 50, 190), {255, 255, 0, 255}));
 }
 
 TEST_F(RendererTest, ReuploadsChangedTexturesAndDropsDeadOnes) {
-    auto texture = test::TwoRowTexture(2, 2, kRed, kRed);
+    auto texture = test::TwoRowTexture(2, 2, RedPixel, RedPixel);
     const Vector2 corners[4] = {{0, 0}, {0, 400}, {200, 400}, {200, 0}};
     list.AddQuad(corners, Color::White(), texture);
-    EXPECT_TRUE(Near(PixelAt(Draw(), 50, 100), kRed));
+    EXPECT_TRUE(Near(PixelAt(Draw(), 50, 100), RedPixel));
 
-    const auto blue = test::TwoRowTexture(2, 2, kBlue, kBlue);
+    const auto blue = test::TwoRowTexture(2, 2, BluePixel, BluePixel);
     texture->SetPixels(2, 2, blue->Pixels());
-    EXPECT_TRUE(Near(PixelAt(Draw(), 50, 100), kBlue));
+    EXPECT_TRUE(Near(PixelAt(Draw(), 50, 100), BluePixel));
     EXPECT_EQ(renderer->CachedTextureCount(), 1u);
 
     list.Clear();
@@ -121,8 +121,8 @@ TEST_F(RendererTest, ScreenshotIsAPngOfTheFrame) {
     const auto decoded = ImageDecoder::LoadFile(path);
     EXPECT_EQ(decoded->Width(), 100);
     EXPECT_EQ(decoded->Height(), 200);
-    EXPECT_EQ(PixelAt(*decoded, 25, 175), kRed);
-    EXPECT_EQ(PixelAt(*decoded, 75, 25), kWhite);
+    EXPECT_EQ(PixelAt(*decoded, 25, 175), RedPixel);
+    EXPECT_EQ(PixelAt(*decoded, 75, 25), WhitePixel);
 
     // A parent that is a file cannot become a folder.
     std::ofstream(folder / "blocker") << "x";
@@ -183,7 +183,7 @@ TEST(RendererWindow, LetterboxesAndMapsWindowPoints) {
     const Texture frame = renderer->ReadPixels();
     ASSERT_EQ(frame.Width(), 400);
     EXPECT_EQ(PixelAt(frame, 50, 200), (Rgba{0, 0, 0, 255}));
-    EXPECT_EQ(PixelAt(frame, 200, 200), kRed);
+    EXPECT_EQ(PixelAt(frame, 200, 200), RedPixel);
     EXPECT_EQ(PixelAt(frame, 350, 200), (Rgba{0, 0, 0, 255}));
 }
 
@@ -224,7 +224,7 @@ TEST(RendererWindow, ShowsThePictureAfterPartialRedraws) {
         ASSERT_EQ(pixels[i + 1], held.Pixels()[i + 1]) << "pixel " << i / 4;
         ASSERT_EQ(pixels[i + 2], held.Pixels()[i + 2]) << "pixel " << i / 4;
     }
-    EXPECT_EQ(PixelAt(held, 20, 220), kWhite) << "the square's first place was cleared";
+    EXPECT_EQ(PixelAt(held, 20, 220), WhitePixel) << "the square's first place was cleared";
     EXPECT_EQ(PixelAt(held, 130, 220), (Rgba{0, 128, 0, 255}));
 }
 

@@ -111,10 +111,10 @@ TEST_P(GroupArithmetic, PlacesChildren) {
     }
 }
 
-const LayoutGroup::Padding kPadding{10.0f, 20.0f, 30.0f, 40.0f};  // left, right, top, bottom
-const std::vector<ChildCase> kThree{{0.0f, 100.0f, -1.0f, {100.0f, 100.0f}},
-                                    {0.0f, 200.0f, -1.0f, {120.0f, 80.0f}},
-                                    {0.0f, 50.0f, -1.0f, {80.0f, 60.0f}}};
+const LayoutGroup::Padding GroupPadding{10.0f, 20.0f, 30.0f, 40.0f};  // left, right, top, bottom
+const std::vector<ChildCase> Three{{0.0f, 100.0f, -1.0f, {100.0f, 100.0f}},
+                                   {0.0f, 200.0f, -1.0f, {120.0f, 80.0f}},
+                                   {0.0f, 50.0f, -1.0f, {80.0f, 60.0f}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, GroupArithmetic,
@@ -122,50 +122,50 @@ INSTANTIATE_TEST_SUITE_P(
         // Vertical, 400 x 1000: rows start below the top padding, 5 apart.
         GroupCase{"VerticalPreferredSizes",
                   Axis::Vertical,
-                  kPadding,
+                  GroupPadding,
                   5.0f,
                   TextAnchor::UpperLeft,
                   true,
                   false,
                   false,
                   {400.0f, 1000.0f},
-                  kThree,
+                  Three,
                   {{10, 870, 100, 100}, {10, 665, 200, 200}, {10, 610, 50, 50}}},
         // Block of 360 + 70 padding centred in 1000: starts 30 + 570 / 2 below the top.
         GroupCase{"VerticalCentred",
                   Axis::Vertical,
-                  kPadding,
+                  GroupPadding,
                   5.0f,
                   TextAnchor::MiddleCenter,
                   true,
                   false,
                   false,
                   {400.0f, 1000.0f},
-                  kThree,
+                  Three,
                   {{145, 585, 100, 100}, {95, 380, 200, 200}, {170, 325, 50, 50}}},
         // Force expand shares the 570 surplus equally and fills the inner width.
         GroupCase{"VerticalForceExpand",
                   Axis::Vertical,
-                  kPadding,
+                  GroupPadding,
                   5.0f,
                   TextAnchor::UpperLeft,
                   true,
                   true,
                   false,
                   {400.0f, 1000.0f},
-                  kThree,
+                  Three,
                   {{10, 680, 370, 290}, {10, 285, 370, 390}, {10, 40, 370, 240}}},
         // Without size control the children keep their own sizes and are only stacked.
         GroupCase{"VerticalOwnSizes",
                   Axis::Vertical,
-                  kPadding,
+                  GroupPadding,
                   5.0f,
                   TextAnchor::UpperRight,
                   false,
                   false,
                   false,
                   {400.0f, 1000.0f},
-                  kThree,
+                  Three,
                   {{280, 870, 100, 100}, {260, 785, 120, 80}, {300, 720, 80, 60}}},
         GroupCase{"VerticalReversed",
                   Axis::Vertical,
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   true,
                   {400.0f, 1000.0f},
-                  kThree,
+                  Three,
                   {{0, 650, 100, 100}, {0, 750, 200, 200}, {0, 950, 50, 50}}},
         // Too little room: sizes go from min towards preferred by the same fraction (here half).
         GroupCase{"VerticalBetweenMinAndPreferred",
@@ -204,14 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, 300, 275, 100}, {285, 210, 715, 190}}},
         GroupCase{"HorizontalOwnSizesLowerRight",
                   Axis::Horizontal,
-                  kPadding,
+                  GroupPadding,
                   5.0f,
                   TextAnchor::LowerRight,
                   false,
                   false,
                   false,
                   {1000.0f, 400.0f},
-                  kThree,
+                  Three,
                   {{670, 40, 100, 100}, {775, 40, 120, 80}, {900, 40, 80, 60}}}),
     [](const ::testing::TestParamInfo<GroupCase>& param) { return std::string(param.param.name); });
 

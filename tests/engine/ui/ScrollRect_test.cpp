@@ -22,9 +22,9 @@
 namespace engine {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kViewTop = 1460.0f;  // the view spans y 460..1460 on screen
-constexpr float kHidden = 2000.0f;   // content 3000 tall in a view 1000 tall
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr float ViewTop = 1460.0f;  // the view spans y 460..1460 on screen
+constexpr float Hidden = 2000.0f;   // content 3000 tall in a view 1000 tall
 
 class Clicker : public Component, public IPointerClickHandler {
 public:
@@ -136,7 +136,7 @@ protected:
     }
 
     void Frame() override {
-        loop.Step(kFrame);
+        loop.Step(FrameSeconds);
         Input::BeginFrame();
     }
     void Frames(int count) {
@@ -207,7 +207,7 @@ TEST_P(Fling, ComesToRestAtTheEdge) {
         MoveTo({540.0f, 960.0f + c.direction * 150.0f * static_cast<float>(step)});
         const float y = content->AnchoredPosition().y;
         if (c.movement == ScrollRect::MovementType::Clamped) {
-            EXPECT_TRUE(y >= 0.0f && y <= kHidden) << y;
+            EXPECT_TRUE(y >= 0.0f && y <= Hidden) << y;
         }
     }
     Release({540.0f, 960.0f + c.direction * 900.0f});
@@ -223,9 +223,9 @@ TEST_P(Fling, ComesToRestAtTheEdge) {
 
 INSTANTIATE_TEST_SUITE_P(
     ScrollRect, Fling,
-    ::testing::Values(FlingCase{"ClampedToEnd", ScrollRect::MovementType::Clamped, 1.0f, kHidden},
+    ::testing::Values(FlingCase{"ClampedToEnd", ScrollRect::MovementType::Clamped, 1.0f, Hidden},
                       FlingCase{"ClampedToStart", ScrollRect::MovementType::Clamped, -1.0f, 0.0f},
-                      FlingCase{"ElasticToEnd", ScrollRect::MovementType::Elastic, 1.0f, kHidden},
+                      FlingCase{"ElasticToEnd", ScrollRect::MovementType::Elastic, 1.0f, Hidden},
                       FlingCase{"ElasticToStart", ScrollRect::MovementType::Elastic, -1.0f, 0.0f}),
     [](const ::testing::TestParamInfo<FlingCase>& param) { return std::string(param.param.name); });
 
@@ -281,7 +281,7 @@ TEST_P(Normalized, RoundTripsWhateverTheContentAnchorsAndPivot) {
     view.SetVerticalNormalizedPosition(c.value);
     EXPECT_NEAR(view.VerticalNormalizedPosition(), c.value, 1e-4f);
     // 1 shows the top of the content, 0 its bottom.
-    EXPECT_NEAR(ContentTop(), kViewTop + (1.0f - c.value) * kHidden, 0.01f);
+    EXPECT_NEAR(ContentTop(), ViewTop + (1.0f - c.value) * Hidden, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -312,7 +312,7 @@ TEST_F(ScrollRectTest, ScrollbarFollowsAndDrivesTheContent) {
     EXPECT_NEAR(handle.Transform().AnchorMin().y, 2.0f / 3.0f, 1e-5f);
 
     scrollbar->SetValue(0.0f);
-    EXPECT_NEAR(content->AnchoredPosition().y, kHidden, 0.01f);
+    EXPECT_NEAR(content->AnchoredPosition().y, Hidden, 0.01f);
     Frame();
     EXPECT_FLOAT_EQ(scrollbar->Value(), 0.0f);
     EXPECT_NEAR(handle.Transform().AnchorMin().y, 0.0f, 1e-5f);
@@ -350,18 +350,18 @@ TEST_F(ScrollRectTest, SubclassCompensatesPivotChangeDuringDrag) {
     changer->newPivotY = 0.0f;
     MoveTo({540.0f, 1110.0f});
     ASSERT_FLOAT_EQ(content->Pivot().y, 0.0f);
-    EXPECT_NEAR(ContentTop(), kViewTop + 100.0f, 0.01f);
+    EXPECT_NEAR(ContentTop(), ViewTop + 100.0f, 0.01f);
     EXPECT_LT(std::abs(view.Velocity().y), 3000.0f) << "the pivot jump is not speed";
 
     MoveTo({540.0f, 1160.0f});
-    EXPECT_NEAR(ContentTop(), kViewTop + 150.0f, 0.01f) << "the drag goes on from where it was";
+    EXPECT_NEAR(ContentTop(), ViewTop + 150.0f, 0.01f) << "the drag goes on from where it was";
     EXPECT_GT(view.Velocity().y, 0.0f);
     EXPECT_LT(view.Velocity().y, 3000.0f);
     Release({540.0f, 1160.0f});
     Settle(view);
     const float top = ContentTop();
-    EXPECT_GT(top, kViewTop + 150.0f);
-    EXPECT_LE(top, kViewTop + kHidden + 0.01f);
+    EXPECT_GT(top, ViewTop + 150.0f);
+    EXPECT_LE(top, ViewTop + Hidden + 0.01f);
 }
 
 }  // namespace
