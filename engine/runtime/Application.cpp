@@ -18,7 +18,6 @@
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/UnhandledExceptions.h"
-#include "engine/physics/ContactWorld.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/NativeMessageBox.h"
@@ -32,12 +31,11 @@
 #include "engine/render/TextMeasurer.h"
 #include "engine/runtime/FrameRest.h"
 #include "engine/runtime/Monkey.h"
+#include "engine/runtime/SceneFrameHooks.h"
 #include "engine/runtime/ScriptParser.h"
 #include "engine/runtime/ScriptPlayer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 namespace {
@@ -187,17 +185,7 @@ void Application::OpenOutput() {
 }
 
 void Application::InstallFrameHooks() {
-    _loop->AddHook(FramePhase::BeforeUpdate, [this] { EventSystem::Instance().Process(*_scene); });
-    _loop->AddHook(FramePhase::AfterUpdate, [] {
-        TweenManager::Instance().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
-    });
-    _loop->AddHook(FramePhase::BeforeRender, [] { LayoutRebuilder::RebuildDirty(); });
-    // After layout, so contacts see where rectangles really are this frame.
-    _loop->AddHook(FramePhase::BeforeRender, [this] {
-        if (ContactWorld* contacts = ContactWorld::Existing(*_scene)) {
-            contacts->Step();
-        }
-    });
+    InstallSceneFrameHooks(*_loop, *_scene);
     _loop->AddHook(FramePhase::Render, [this] {
         _drawList.Clear();
         Canvas::BuildDrawList(*_scene, _drawList);

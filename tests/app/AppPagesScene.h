@@ -30,10 +30,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
+#include "engine/runtime/SceneFrameHooks.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "pages/AddonsListPageCreator.h"
 #include "pages/AddonsListPagePool.h"
@@ -59,14 +59,7 @@ protected:
         engine::Input::Reset();
         engine::Canvas::SetScreenSize({1080.0f, 1920.0f});
         engine::EventSystem::Instance().SetDragThreshold(10.0f);
-        loop.AddHook(engine::FramePhase::BeforeUpdate,
-                     [this] { engine::EventSystem::Instance().Process(scene); });
-        loop.AddHook(engine::FramePhase::AfterUpdate, [] {
-            engine::TweenManager::Instance().Tick(engine::Time::DeltaTime(),
-                                                  engine::Time::UnscaledDeltaTime());
-        });
-        loop.AddHook(engine::FramePhase::BeforeRender,
-                     [] { engine::LayoutRebuilder::RebuildDirty(); });
+        engine::InstallSceneFrameHooks(loop, scene);
 
         engine::GameObject& canvases = scene.CreateObject("Canvases");
         auto* canvasPool = canvases.AddComponent<CanvasPool>();

@@ -8,6 +8,7 @@
 
 #include "app/MainMenuPage.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "pages/AddonPage.h"

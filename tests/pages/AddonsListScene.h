@@ -19,10 +19,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/SceneFrameHooks.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "pages/AddonPageCreator.h"
 #include "pages/AddonPagePool.h"
 #include "pages/AddonsListDynamicScrollRect.h"
@@ -41,14 +40,7 @@ public:
         engine::Time::Reset();
         engine::Input::Reset();
         engine::Canvas::SetScreenSize({1080.0f, 1920.0f});
-        loop.AddHook(engine::FramePhase::BeforeUpdate,
-                     [this] { engine::EventSystem::Instance().Process(scene); });
-        loop.AddHook(engine::FramePhase::AfterUpdate, [] {
-            engine::TweenManager::Instance().Tick(engine::Time::DeltaTime(),
-                                                  engine::Time::UnscaledDeltaTime());
-        });
-        loop.AddHook(engine::FramePhase::BeforeRender,
-                     [] { engine::LayoutRebuilder::RebuildDirty(); });
+        engine::InstallSceneFrameHooks(loop, scene);
         engine::GameObject& canvases = scene.CreateObject("Canvases");
         auto* canvasPool = canvases.AddComponent<CanvasPool>();
         canvases.AddComponent<CanvasCreator>();

@@ -16,11 +16,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/physics/ContactWorld.h"
+#include "engine/runtime/SceneFrameHooks.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "tests/app/FakePage.h"
 
 namespace catalogue::testing {
@@ -35,19 +34,7 @@ public:
         engine::Input::Reset();
         engine::Canvas::SetScreenSize({1080.0f, 1920.0f});
         engine::EventSystem::Instance().SetDragThreshold(10.0f);
-        loop.AddHook(engine::FramePhase::BeforeUpdate,
-                     [this] { engine::EventSystem::Instance().Process(scene); });
-        loop.AddHook(engine::FramePhase::AfterUpdate, [] {
-            engine::TweenManager::Instance().Tick(engine::Time::DeltaTime(),
-                                                  engine::Time::UnscaledDeltaTime());
-        });
-        loop.AddHook(engine::FramePhase::BeforeRender,
-                     [] { engine::LayoutRebuilder::RebuildDirty(); });
-        loop.AddHook(engine::FramePhase::BeforeRender, [this] {
-            if (engine::ContactWorld* contacts = engine::ContactWorld::Existing(scene)) {
-                contacts->Step();
-            }
-        });
+        engine::InstallSceneFrameHooks(loop, scene);
         engine::GameObject& canvases = scene.CreateObject("Canvases");
         canvasPool = canvases.AddComponent<CanvasPool>();
         canvases.AddComponent<CanvasCreator>();
