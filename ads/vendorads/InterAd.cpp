@@ -25,7 +25,7 @@ void InterAd::ShowAd(AdsResultAction resultAction) {
         OnAdResult(AdsResult::NotReady);
         return;
     }
-    engine::Time::SetTimeScale(0.0f);
+    BlockScreen();
     // Counted as loaded while the ad is on screen.
     Advertisement::Show(PlacementId, this);
 }
@@ -51,7 +51,7 @@ void InterAd::OnShowComplete(const std::string&, sdk::vendorads::ShowCompletionS
 }
 
 void InterAd::OnAdResult(AdsResult result) {
-    engine::Time::SetTimeScale(1.0f);
+    UnblockScreen();
     const AdsResultAction resultAction = std::move(_resultAction);
     _resultAction = nullptr;
     if (resultAction) {

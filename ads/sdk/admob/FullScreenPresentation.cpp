@@ -2,12 +2,27 @@
 
 #include "ads/sdk/AdScreen.h"
 #include "ads/sdk/AdSimulator.h"
+#include "ads/sdk/SdkThread.h"
 
 namespace sdk::admob {
 
-void LoadFullScreen(AdFormat format, const std::string& adUnitId, const AdRequest& request,
-                    std::function<void(const LoadOutcome&)> done) {
-    AdSimulator::Admob().Load({format, adUnitId, request.Extras()}, std::move(done));
+void LoadFullScreen(AdFormat format, const std::shared_ptr<FullScreenLoadState>& state,
+                    const AdRequest& request) {
+    if (state->loading) {
+        return;
+    }
+    state->loading = true;
+    AdSimulator::Admob().Load(
+        {format, state->adUnitId, request.Extras()}, [state](const LoadOutcome& outcome) {
+            state->loading = false;
+            if (outcome.creative != nullptr) {
+                state->creative = *outcome.creative;
+                state->loaded = true;
+                return;
+            }
+            const LoadAdError error = LoadAdError::From(*outcome.failure, outcome.message);
+            SdkThread::Instance().Post([state, error] { state->failedToLoad.Raise(error); });
+        });
 }
 
 std::string PresentFullScreen(FullScreenAd ad) {

@@ -1,7 +1,6 @@
 #include "ads/sdk/admob/InterstitialAd.h"
 
 #include "ads/sdk/SdkThread.h"
-#include "ads/sdk/admob/FullScreenPresentation.h"
 
 namespace sdk::admob {
 
@@ -16,22 +15,7 @@ InterstitialAd::~InterstitialAd() {
 }
 
 void InterstitialAd::LoadAd(const AdRequest& request) {
-    if (_state->loading) {
-        return;
-    }
-    _state->loading = true;
-    LoadFullScreen(
-        AdFormat::Interstitial, _state->adUnitId, request,
-        [state = _state](const LoadOutcome& outcome) {
-            state->loading = false;
-            if (outcome.creative != nullptr) {
-                state->creative = *outcome.creative;
-                state->loaded = true;
-                return;
-            }
-            const LoadAdError error = LoadAdError::From(*outcome.failure, outcome.message);
-            SdkThread::Instance().Post([state, error] { state->failedToLoad.Raise(error); });
-        });
+    LoadFullScreen(AdFormat::Interstitial, _state, request);
 }
 
 bool InterstitialAd::IsLoaded() const {

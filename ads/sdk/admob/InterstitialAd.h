@@ -8,9 +8,9 @@
 #include <string>
 
 #include "ads/sdk/SdkEvent.h"
-#include "ads/sdk/TestCreatives.h"
 #include "ads/sdk/admob/AdError.h"
 #include "ads/sdk/admob/AdRequest.h"
+#include "ads/sdk/admob/FullScreenPresentation.h"
 #include "ads/sdk/admob/LoadAdError.h"
 
 namespace sdk::admob {
@@ -33,12 +33,7 @@ public:
     SdkEvent<const AdError&>& OnAdFailedToShow() { return _state->failedToShow; }
 
 private:
-    struct State {
-        std::string adUnitId;
-        bool loading = false;
-        bool loaded = false;
-        TestCreative creative;
-        SdkEvent<const LoadAdError&> failedToLoad;
+    struct State : FullScreenLoadState {
         SdkEvent<> closed;
         SdkEvent<const AdError&> failedToShow;
     };

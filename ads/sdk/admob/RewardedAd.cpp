@@ -1,7 +1,6 @@
 #include "ads/sdk/admob/RewardedAd.h"
 
 #include "ads/sdk/SdkThread.h"
-#include "ads/sdk/admob/FullScreenPresentation.h"
 #include "engine/core/Log.h"
 
 namespace sdk::admob {
@@ -16,22 +15,7 @@ RewardedAd::~RewardedAd() {
 }
 
 void RewardedAd::LoadAd(const AdRequest& request) {
-    if (_state->loading) {
-        return;
-    }
-    _state->loading = true;
-    LoadFullScreen(
-        AdFormat::Rewarded, _state->adUnitId, request,
-        [state = _state](const LoadOutcome& outcome) {
-            state->loading = false;
-            if (outcome.creative != nullptr) {
-                state->creative = *outcome.creative;
-                state->loaded = true;
-                return;
-            }
-            const LoadAdError error = LoadAdError::From(*outcome.failure, outcome.message);
-            SdkThread::Instance().Post([state, error] { state->failedToLoad.Raise(error); });
-        });
+    LoadFullScreen(AdFormat::Rewarded, _state, request);
 }
 
 bool RewardedAd::IsLoaded() const {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ads/sdk/SdkEvent.h"
-#include "ads/sdk/TestCreatives.h"
 #include "ads/sdk/admob/AdRequest.h"
+#include "ads/sdk/admob/FullScreenPresentation.h"
 #include "ads/sdk/admob/LoadAdError.h"
 #include "ads/sdk/admob/Reward.h"
 
@@ -30,13 +30,8 @@ public:
     SdkEvent<const LoadAdError&>& OnAdFailedToLoad() { return _state->failedToLoad; }
 
 private:
-    struct State {
-        std::string adUnitId;
-        bool loading = false;
-        bool loaded = false;
-        TestCreative creative;
+    struct State : FullScreenLoadState {
         SdkEvent<const Reward&> earnedReward;
-        SdkEvent<const LoadAdError&> failedToLoad;
     };
 
     std::shared_ptr<State> _state;
