@@ -79,13 +79,7 @@ GameObject& Build(engine::Scene& scene) {
     // Nothing lies below this page at start-up: the back key must not leave an empty screen.
     view->isHideByEscape = false;
 
-    Image& background = ui.Panel(root, "Background", ui.Theme().primary);
-    engine::Stretch(background.Transform());
-    Image& glow = ui.Panel(root, "Glow", Color::FromRgb(0x7C4DFF, 0.45f));
-    glow.SetSprite(engine::SpriteFactory::Circle(512));
-    glow.SetRaycastTarget(false);
-    glow.Transform().SetSizeDelta({1400.0f, 1400.0f});
-    glow.Transform().SetAnchoredPosition({-460.0f, 880.0f});
+    BrandBackdrop(ui, root, {-460.0f, 880.0f});
 
     GameObject& safeZone = ui.Object(root, "SafeZone");
     engine::Stretch(safeZone.Transform());

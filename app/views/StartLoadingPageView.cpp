@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 
 namespace catalogue {
@@ -58,13 +57,7 @@ GameObject& Build(engine::Scene& scene) {
     // all on the failure screen, whose restart button is the only way on.
     view->isHideByEscape = false;
 
-    Image& background = ui.Panel(root, "Background", ui.Theme().primary);
-    engine::Stretch(background.Transform());
-    Image& glow = ui.Panel(root, "Glow", Color::FromRgb(0x7C4DFF, 0.45f));
-    glow.SetSprite(engine::SpriteFactory::Circle(512));
-    glow.SetRaycastTarget(false);
-    glow.Transform().SetSizeDelta({1400.0f, 1400.0f});
-    glow.Transform().SetAnchoredPosition({420.0f, 900.0f});
+    BrandBackdrop(ui, root, {420.0f, 900.0f});
 
     AddEmblem(ui, root);
     engine::Text& title = ui.Label(root, "Title", "Add-on Catalogue", 88.0f, Color::White(),

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "prefs/TextLocalization.h"
 
@@ -45,6 +46,16 @@ engine::Text& LocalizedLabel(engine::UiFactory& ui, engine::GameObject& parent,
         {engine::SystemLanguage::Indonesian, std::move(indonesian)},
     };
     return label;
+}
+
+void BrandBackdrop(engine::UiFactory& ui, engine::GameObject& root, engine::Vector2 glowPosition) {
+    engine::Image& background = ui.Panel(root, "Background", ui.Theme().primary);
+    engine::Stretch(background.Transform());
+    engine::Image& glow = ui.Panel(root, "Glow", engine::Color::FromRgb(0x7C4DFF, 0.45f));
+    glow.SetSprite(engine::SpriteFactory::Circle(512));
+    glow.SetRaycastTarget(false);
+    glow.Transform().SetSizeDelta({1400.0f, 1400.0f});
+    glow.Transform().SetAnchoredPosition(glowPosition);
 }
 
 engine::Image& FootBar(engine::UiFactory& ui, engine::GameObject& parent, const std::string& name,

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces every view template uses: the view root (canvas group, animator, full-screen rectangle)
-// labels that follow the current language and the bar at a page's foot.
+// the start-up pages' backdrop, labels that follow the current language and the bar at a page's
+// foot.
 
 #include <string>
 
@@ -24,6 +25,10 @@ engine::Text& LocalizedLabel(engine::UiFactory& ui, engine::GameObject& parent,
                              float fontSize, engine::Color color,
                              engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                              engine::FontWeight weight = engine::FontWeight::Regular);
+
+// The start-up pages' backdrop across `root`: the primary colour with a soft violet glow centred
+// at `glowPosition` (from the middle of the screen).
+void BrandBackdrop(engine::UiFactory& ui, engine::GameObject& root, engine::Vector2 glowPosition);
 
 // A bar of `height` across the foot of `parent`, on the surface colour with a thin rule on top.
 engine::Image& FootBar(engine::UiFactory& ui, engine::GameObject& parent, const std::string& name,
