@@ -236,6 +236,35 @@ TEST_F(NativeAdsTest, TheFreedViewKeepsItsAdAndItsTapAreasComeBackOn) {
     }
 }
 
+TEST_F(NativeAdsTest, AViewFreedUnderACoverTakesTapsWhenItComesBack) {
+    engine::GameObject& cover = world->scene.CreateObject("Cover canvas");
+    cover.AddComponent<engine::Canvas>()->SetSortingOrder(2);
+    engine::GameObject& panel = world->scene.CreateObject("Panel", &cover);
+    engine::Stretch(panel.Transform());
+    panel.SetLayer(NativeAdBoxColliderDisabler::NativeDisablerLayer);
+    panel.AddComponent<engine::BoxCollider2D>();
+    NativeComponentsContainer& view = View();
+    int clicks = 0;
+    world->Frames(2);
+    view.RegisterNativeAd(Ad("Freed under a cover", &clicks));
+    world->Frames(3);
+    ASSERT_FALSE(view.headlineText->GetComponent<engine::BoxCollider2D>()->Enabled());
+
+    // The pool forgets the covers; the contacts that end with the view's leaving must not count.
+    NativeContainersPool::Pool->SetFree(view);
+    world->Frames(2);
+    panel.SetActive(false);
+    NativeComponentsContainer& again = View();
+    world->Frames(3);
+
+    for (NativeAdBoxColliderDisabler* disabler : again.Disablers()) {
+        EXPECT_EQ(disabler->CountOfDisablers(), 0);
+    }
+    Tap(again.headlineText->Transform().WorldRect().Center());
+    world->Frames(2);
+    EXPECT_EQ(clicks, 1) << "the tap areas stayed off after the view came back";
+}
+
 TEST_F(NativeAdsTest, ASecondPoolInTheSceneIsAFault) {
     engine::GameObject& second = world->scene.CreateObject("SecondPool");
     second.AddComponent<NativeContainersPool>();
