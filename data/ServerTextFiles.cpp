@@ -37,13 +37,17 @@ json ParseObject(std::string_view text) {
     return document;
 }
 
-engine::SystemLanguage LanguageOf(const json& value) {
+// None for a language this app does not know (a newer bucket may add languages); throws for a
+// value that names no language at all.
+std::optional<engine::SystemLanguage> LanguageOf(const json& value) {
     if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
         if (number >= 0 && number < static_cast<std::int64_t>(engine::SystemLanguage::Unknown)) {
             return static_cast<engine::SystemLanguage>(number);
         }
-    } else if (value.is_string()) {
+        return std::nullopt;
+    }
+    if (value.is_string()) {
         const auto& name = value.get_ref<const std::string&>();
         for (int number = 0; number < static_cast<int>(engine::SystemLanguage::Unknown); ++number) {
             const auto language = static_cast<engine::SystemLanguage>(number);
@@ -51,8 +55,10 @@ engine::SystemLanguage LanguageOf(const json& value) {
                 return language;
             }
         }
+        return std::nullopt;
     }
-    throw std::runtime_error("unknown Language " + value.dump().substr(0, 40));
+    throw std::runtime_error("a Language that is neither a number nor a name: " +
+                             value.dump().substr(0, 40));
 }
 
 std::optional<std::vector<LocalizedString>> LocalizedStrings(const json& object,
@@ -75,7 +81,10 @@ std::optional<std::vector<LocalizedString>> LocalizedStrings(const json& object,
             throw std::runtime_error("an entry of " + std::string(member) +
                                      " lacks its Language or its Item text");
         }
-        texts.push_back({LanguageOf(*language), item->get<std::string>()});
+        // A text in a language this app does not know is one nobody here reads: the others stay.
+        if (const auto known = LanguageOf(*language)) {
+            texts.push_back({*known, item->get<std::string>()});
+        }
     }
     return texts;
 }

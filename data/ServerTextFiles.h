@@ -3,8 +3,9 @@
 // "ShortDescription" (the list card's text); the description file one with "Description" and,
 // optionally, "SupportedVersions". Each is an array of localized strings: objects with "Language"
 // (the system-language number, English 10, or its name, "English") and "Item" (the text). Member
-// names are matched without regard to letter case; unknown members are ignored; a byte-order mark
-// is allowed. Main thread or any other: no shared state.
+// names are matched without regard to letter case; unknown members, and texts in a language this
+// app does not know, are ignored; a byte-order mark is allowed. Main thread or any other: no shared
+// state.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,7 +21,7 @@ namespace catalogue {
 class ServerTextFiles {
 public:
     // Each throws std::runtime_error saying what is wrong (not JSON, a member of the wrong type,
-    // an unknown language).
+    // a Language that is neither a number nor a name).
     static AddonName ParseAddonName(std::string_view json);
     // Empty when the name file has none.
     static AddonShortDescription ParseAddonShortDescription(std::string_view json);

@@ -1,5 +1,8 @@
 #include "samples/managers/GameManager3.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "samples/save/SaveManager2.h"
 
 namespace samples {
@@ -11,7 +14,10 @@ void GameManager3::Start() {
 }
 
 void GameManager3::LevelCompleted() {
-    ++currentLevel;
+    // The level comes from a file: it may already be the largest number a save can hold.
+    if (currentLevel < std::numeric_limits<std::int32_t>::max()) {
+        ++currentLevel;
+    }
     SaveManager2::SaveGame({currentLevel});
 }
 

@@ -36,11 +36,17 @@ TEST(ServerTextFilesTest, ReadsTheDescriptionWithOrWithoutVersions) {
     EXPECT_FALSE(bare.SupportedVersions.has_value());
 }
 
+TEST(ServerTextFilesTest, LeavesOutOnlyTheTextsInLanguagesItDoesNotKnow) {
+    const char* file = R"({"Name": [{"Language": 999, "Item": "x"}, {"Language": 10, "Item": "Sky"},
+                                    {"Language": "Klingon", "Item": "y"}, {"Language": -1, "Item": "z"}]})";
+    EXPECT_EQ(ServerTextFiles::ParseAddonName(file).Name,
+              (std::vector<LocalizedString>{{SystemLanguage::English, "Sky"}}));
+}
+
 TEST(ServerTextFilesTest, RefusesDamagedFiles) {
     for (const char* file :
          {"", "not json", "[]", R"({"Name": "Sky"})", R"({"Name": [{"Language": 10}]})",
-          R"({"Name": [{"Language": 999, "Item": "x"}]})",
-          R"({"Name": [{"Language": "Klingon", "Item": "x"}]})", R"({"Name": [5]})",
+          R"({"Name": [{"Language": true, "Item": "x"}]})", R"({"Name": [5]})",
           R"({"NoName": []})"}) {
         EXPECT_THROW(ServerTextFiles::ParseAddonName(file), std::runtime_error) << file;
     }

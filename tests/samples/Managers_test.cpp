@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,16 @@ TEST_F(ManagersTest, TheLevelReachedComesFromTheSaveAndIsSavedOnCompletion) {
     auto* later = scene.CreateObject("progress").AddComponent<GameManager3>();
     Frames(1);
     EXPECT_EQ(later->currentLevel, 2);
+}
+
+TEST_F(ManagersTest, TheLevelReachedStopsAtTheLargestNumberASaveHolds) {
+    // A save holds any 32-bit level, also one written by another program.
+    SaveManager2::SaveGame({std::numeric_limits<std::int32_t>::max()});
+    auto* progress = scene.CreateObject("progress").AddComponent<GameManager3>();
+    Frames(1);
+    progress->LevelCompleted();
+    EXPECT_EQ(progress->currentLevel, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(SaveManager2::LoadGame()->currentLevel, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(ManagersTest, TheLevelDirectorsLoadByIndexRestartAndQuit) {
