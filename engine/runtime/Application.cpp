@@ -47,13 +47,6 @@ constexpr int UnknownRefreshRate = 60;
 constexpr std::size_t LoggedErrorsListed = 20;
 constexpr std::size_t LongestListedError = 400;
 
-std::optional<SystemLanguage> LanguageFromOption(const std::string& text) {
-    const SystemLanguage language = DeviceLanguage::FromLocale(text);
-    if (language == SystemLanguage::Unknown) {
-        return std::nullopt;
-    }
-    return language;
-}
 // The keys the engine knows; letters stand in for the arrows (WASD) as games expect.
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
@@ -130,11 +123,7 @@ void Application::SetUpPlatform() {
     Canvas::SetScreenSize(
         {static_cast<float>(_options.screenWidth), static_cast<float>(_options.screenHeight)});
     if (_options.language) {
-        const auto language = LanguageFromOption(*_options.language);
-        if (!language) {
-            throw OptionsError("option --language: unknown language '" + *_options.language + "'");
-        }
-        DeviceLanguage::Override(*language);
+        DeviceLanguage::Override(*_options.language);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
@@ -96,6 +97,19 @@ void CheckPictureSize(const ApplicationOptions& options) {
         "x" + NumberText(static_cast<float>(height)) + " picture; each side must be from 1 to " +
         std::to_string(ApplicationOptions::LargestPictureSide) + " pixels");
 }
+// Pages fit themselves into the safe area: one reaching past the screen puts them off it.
+void CheckSafeArea(const ApplicationOptions& options) {
+    const Rect& area = *options.safeArea;
+    if (area.x >= 0.0f && area.y >= 0.0f && area.width > 0.0f && area.height > 0.0f &&
+        area.x + area.width <= static_cast<float>(options.screenWidth) &&
+        area.y + area.height <= static_cast<float>(options.screenHeight)) {
+        return;
+    }
+    throw OptionsError("option --safe-area: " + NumberText(area.x) + "," + NumberText(area.y) +
+                       "," + NumberText(area.width) + "," + NumberText(area.height) +
+                       " does not lie inside the " + std::to_string(options.screenWidth) + "x" +
+                       std::to_string(options.screenHeight) + " screen");
+}
 }  // namespace
 
 const std::string* ApplicationOptions::Extra(const std::string& name) const {
@@ -140,7 +154,12 @@ ApplicationOptions ApplicationOptions::Parse(const std::vector<std::string>& arg
                 throw OptionsError("option --safe-area: " + problem);
             }
         } else if (option == "--language") {
-            options.language = reader.ValueOf(option);
+            const std::string& code = reader.ValueOf(option);
+            const SystemLanguage language = DeviceLanguage::FromLocale(code);
+            if (language == SystemLanguage::Unknown) {
+                throw OptionsError("option --language: unknown language '" + Shown(code) + "'");
+            }
+            options.language = language;
         } else if (option == "--scene") {
             options.scene = reader.ValueOf(option);
         } else if (option == "--render-scale") {
@@ -153,6 +172,9 @@ ApplicationOptions ApplicationOptions::Parse(const std::vector<std::string>& arg
         } else {
             throw OptionsError("unknown option '" + Shown(option) + "' (see --help)");
         }
+    }
+    if (options.safeArea) {
+        CheckSafeArea(options);
     }
     if (options.mode == RunMode::Headless) {
         CheckPictureSize(options);

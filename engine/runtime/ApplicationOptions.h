@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace engine {
 
@@ -48,7 +49,7 @@ struct ApplicationOptions {
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::optional<Rect> safeArea;
-    std::optional<std::string> language;
+    std::optional<SystemLanguage> language;
     std::string scene;
     float renderScale = 0.5f;
     bool showHelp = false;

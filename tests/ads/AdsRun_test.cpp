@@ -83,7 +83,7 @@ TEST(AdsRunTest, PageClosesBringInterstitialsOutsideTheCoolDownAndAnEarlyCloseEa
     options.mode = engine::RunMode::Headless;
     options.script = folder / "run.script";
     options.dataDir = folder / "data";
-    options.language = "en";
+    options.language = engine::SystemLanguage::English;
     options.renderScale = 0.25f;
     int rewards = -1;
     {

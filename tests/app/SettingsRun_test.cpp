@@ -86,7 +86,7 @@ TEST(SettingsRunTest, TheSettingsPageWorksInTheApp) {
     options.mode = engine::RunMode::Headless;
     options.script = folder / "run.script";
     options.dataDir = folder / "data";
-    options.language = "en";
+    options.language = engine::SystemLanguage::English;
     options.renderScale = 0.25f;
     {
         engine::Application app(options);

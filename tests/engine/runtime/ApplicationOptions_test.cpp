@@ -36,6 +36,14 @@ TEST(ApplicationOptionsTest, MonkeyTakesItsSeed) {
     EXPECT_EQ(options.monkeySeed, 18446744073709551615u);
 }
 
+TEST(ApplicationOptionsTest, SafeAreaAndLanguageKeepTheirValues) {
+    const ApplicationOptions options = ApplicationOptions::Parse(
+        {"--screen", "720x1280", "--safe-area", "0,80,720,1200", "--language", "id"});
+    ASSERT_TRUE(options.safeArea);
+    EXPECT_EQ(options.safeArea->y + options.safeArea->height, 1280.0f) << "the edge is inside";
+    EXPECT_EQ(options.language, SystemLanguage::Indonesian);
+}
+
 TEST(ApplicationOptionsTest, RenderScaleKeepsItsValueWithinBounds) {
     EXPECT_EQ(ApplicationOptions::Parse({"--headless", "--render-scale", "0.01"}).renderScale,
               0.01f);
@@ -88,6 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--headless", "--screen", "20x20", "--render-scale", "0.01"},
                     "options --screen and --render-scale: a 20x20 screen at scale 0.01 makes a "
                     "0x0 picture; each side must be from 1 to 8192 pixels"},
+        RefusedCase{
+            "UnknownLanguage", {"--language", "xx"}, "option --language: unknown language 'xx'"},
+        RefusedCase{"SafeAreaPastTheScreen",
+                    {"--safe-area", "0,0,99999,99999"},
+                    "option --safe-area: 0,0,99999,99999 does not lie inside the 1080x1920 screen"},
+        RefusedCase{"SafeAreaBeforeTheScreen",
+                    {"--screen", "720x1280", "--safe-area", "-5,0,700,1280"},
+                    "option --safe-area: -5,0,700,1280 does not lie inside the 720x1280 screen"},
+        RefusedCase{"EmptySafeArea",
+                    {"--safe-area", "0,80,1080,0"},
+                    "option --safe-area: 0,80,1080,0 does not lie inside the 1080x1920 screen"},
         RefusedCase{"MonkeyInAWindow", {"--monkey", "1"}, "option --monkey needs --headless"},
         RefusedCase{"MonkeyAndScript",
                     {"--headless", "--monkey", "1", "--script", "a.script"},
