@@ -1,6 +1,6 @@
 // The per-format waterfalls: which unit serves a request, what the caller hears and which units
-// load again, with and without a running cooldown; the cooldown's length on the clock; the banner
-// that loads first stays.
+// load again, with and without a running cooldown; the cooldown's length on the clock; a result
+// that outlives its mediation; the banner that loads first stays.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "ads/BannerAdMediation.h"
 #include "ads/InterAdMediation.h"
 #include "ads/VideoAdMediation.h"
+#include "engine/core/TaskScheduler.h"
 #include "tests/ads/FakeAds.h"
 #include "tests/pages/FrameFixture.h"
 #include "tests/support/CaseNames.h"
@@ -151,6 +152,23 @@ TEST(CoolDownTest, InterstitialAndRewardedCoolDownsAreIndependent) {
     interUnit->Report(AdsResult::Watched);
     video.ShowAd(nullptr);
     EXPECT_EQ(videoUnit->shows, 1) << "a rewarded request is not held by the interstitial cooldown";
+}
+
+TEST(CoolDownTest, AResultAfterTheMediationIsGoneIsHeardAndStartsNoCoolDown) {
+    auto mediation = std::make_unique<InterAdMediation>(CoolDowns(5.0f, 5.0f));
+    auto unit = std::make_shared<FakeAds>();
+    unit->loaded = true;
+    mediation->AddToWaterfall(unit);
+    std::vector<AdsResult> heard;
+    mediation->ShowAd([&](AdsResult result) { heard.push_back(result); });
+    mediation.reset();
+    // A cooldown is a waiting task that would write into the freed mediation when it ends.
+    const std::size_t waiting = engine::TaskScheduler::Instance().WaitingCount();
+
+    unit->Report(AdsResult::Watched);
+
+    EXPECT_EQ(heard, std::vector<AdsResult>{AdsResult::Watched});
+    EXPECT_EQ(engine::TaskScheduler::Instance().WaitingCount(), waiting);
 }
 
 TEST(BannerMediationTest, TheFirstBannerToLoadIsShownAndStays) {

@@ -1,6 +1,7 @@
 // The unlock road of the add-on page through the ads facade, for each unlock kind and each outcome
 // of the ad: whatever the ad came to, the open-add-on page follows and its loader starts; a
-// rewarded video closed before its reward leaves the page as it was.
+// rewarded video closed before its reward leaves the page as it was; a result that arrives after
+// the page has closed opens nothing.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "tests/ads/FakeAds.h"
 #include "tests/pages/ScriptedPageRecord.h"
 #include "tests/prefs/LanguageFixture.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/PointerGestures.h"
 
 namespace catalogue {
@@ -68,9 +70,8 @@ void PrintTo(const UnlockRoad& road, std::ostream* out) {
     *out << NameOf(road);
 }
 
-class AddonPageUnlockRoadTest : public testing::LanguageFixture,
-                                protected engine::testing::PointerGestures,
-                                public ::testing::WithParamInterface<UnlockRoad> {
+class AddonPageUnlockFixture : public testing::LanguageFixture,
+                               protected engine::testing::PointerGestures {
 protected:
     void SetUp() override {
         LanguageFixture::SetUp();
@@ -98,26 +99,35 @@ protected:
         world->Settle();
     }
 
+    // Opens the page of `record` and asks for its ad: a tap on the reward button and, for a
+    // rewarded add-on, yes to the video question. Returns the unit asked to show.
+    FakeAds& RequestTheAd(const std::shared_ptr<ScriptedPageRecord>& record) {
+        page = std::make_shared<AddonPage>(world->stack, record);
+        world->stack.ShowPageLast(page);
+        world->Settle();
+        TapOn(*world->scene.Find("AddonPage")->Find("RewardButton"));
+        if (record->RewardAdType == RewardAdType::RewardAd) {
+            EXPECT_EQ(network.video->shows, 0) << "the video came before the question";
+            TapOn(*world->scene.Find("DialogueBox")->Find("YesButton"));
+        }
+        return record->RewardAdType == RewardAdType::InterAd ? *network.inter : *network.video;
+    }
+
     std::unique_ptr<testing::AdsScene> world;
     FakeNetwork network;
     std::shared_ptr<AddonPage> page;
 };
+
+class AddonPageUnlockRoadTest : public AddonPageUnlockFixture,
+                                public ::testing::WithParamInterface<UnlockRoad> {};
 
 TEST_P(AddonPageUnlockRoadTest, TheAddonOpensWhateverTheAdCameTo) {
     const UnlockRoad& road = GetParam();
     AddonTextFill fill;
     fill.Description = {{engine::SystemLanguage::English, "A castle in the sky."}};
     auto record = std::make_shared<ScriptedPageRecord>(road.kind, fill, 0);
-    page = std::make_shared<AddonPage>(world->stack, record);
-    world->stack.ShowPageLast(page);
-    world->Settle();
 
-    TapOn(*world->scene.Find("AddonPage")->Find("RewardButton"));
-    if (road.kind == RewardAdType::RewardAd) {
-        EXPECT_EQ(network.video->shows, 0) << "the video came before the question";
-        TapOn(*world->scene.Find("DialogueBox")->Find("YesButton"));
-    }
-    FakeAds& unit = road.kind == RewardAdType::InterAd ? *network.inter : *network.video;
+    FakeAds& unit = RequestTheAd(record);
     ASSERT_EQ(unit.shows, 1) << "the facade was not asked for the ad";
     EXPECT_EQ((road.kind == RewardAdType::InterAd ? *network.video : *network.inter).shows, 0);
     EXPECT_EQ(world->stack.Top(), page) << "the add-on opened before the ad ended";
@@ -144,6 +154,49 @@ std::vector<UnlockRoad> Roads() {
 
 INSTANTIATE_TEST_SUITE_P(AddonPage, AddonPageUnlockRoadTest, ::testing::ValuesIn(Roads()),
                          [](const auto& testInfo) { return NameOf(testInfo.param); });
+
+struct ClosedPageCase {
+    const char* name;
+    RewardAdType kind;
+    // Whether the page object itself is freed too, not only closed and disposed.
+    bool freed;
+};
+
+class AddonPageClosedBeforeTheResultTest : public AddonPageUnlockFixture,
+                                           public ::testing::WithParamInterface<ClosedPageCase> {};
+
+TEST_P(AddonPageClosedBeforeTheResultTest, ALateResultOpensNothing) {
+    auto record = std::make_shared<ScriptedPageRecord>(GetParam().kind, AddonTextFill{}, 0);
+    const int pagesBefore = world->stack.Count();
+    FakeAds& unit = RequestTheAd(record);
+    ASSERT_EQ(unit.shows, 1);
+    // Leaving the page asks for an interstitial of its own, which takes the unit's pending place.
+    const AdsResultAction pageRequest = std::move(unit.pending);
+    ASSERT_TRUE(pageRequest);
+    page->OnEscape();
+    world->Settle();
+    ASSERT_TRUE(page->IsDisposed());
+    ASSERT_EQ(world->stack.Count(), pagesBefore);
+    if (GetParam().freed) {
+        const std::weak_ptr<AddonPage> closed = page;
+        page.reset();
+        ASSERT_TRUE(closed.expired()) << "something still holds the closed page";
+    }
+
+    pageRequest(AdsResult::Watched);
+    world->Settle();
+
+    EXPECT_EQ(world->stack.Count(), pagesBefore) << "a page was pushed for a closed add-on page";
+    EXPECT_EQ(record->loader.loads, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AddonPage, AddonPageClosedBeforeTheResultTest,
+    ::testing::Values(ClosedPageCase{"InterAdDisposed", RewardAdType::InterAd, false},
+                      ClosedPageCase{"InterAdFreed", RewardAdType::InterAd, true},
+                      ClosedPageCase{"RewardAdDisposed", RewardAdType::RewardAd, false},
+                      ClosedPageCase{"RewardAdFreed", RewardAdType::RewardAd, true}),
+    testsupport::ByName());
 
 }  // namespace
 }  // namespace catalogue

@@ -1,16 +1,27 @@
 # Start-up with a damaged packaged asset: the app must stop with a message naming the file, not
 # run on with a blank screen or stop with a bare parser message. Each case damages one file of a
-# copy of the assets. Run with cmake -DAPP=... -DASSETS=... -DWORK=... -P.
+# copy of the assets; a case may name the entry the message must name after the file. Run with
+# cmake -DAPP=... -DASSETS=... -DWORK=... -P.
 set(cases
     "settings/page-animations.json|{\"overlayFade\": "
     "settings/hand-over.json|{\"openWithTimeLimitSeconds\": 1e400}"
     "settings/locales.json|{\"locales\": [\"English (en)\"], \"weight\": 1e400}"
+    "settings/ads.json|{\"isTestAds\": true, \"interAdCoolDown\": 3601}|interAdCoolDown"
     "catalogue.json|{\"addons\": [], \"version\": 1e400}")
 foreach(entry IN LISTS cases)
   string(FIND "${entry}" "|" bar)
   string(SUBSTRING "${entry}" 0 ${bar} damaged)
   math(EXPR contentStart "${bar} + 1")
   string(SUBSTRING "${entry}" ${contentStart} -1 content)
+  set(named "error: ${WORK}/assets/${damaged}: ")
+  set(named_entry "")
+  string(FIND "${content}" "|" bar)
+  if(bar GREATER_EQUAL 0)
+    math(EXPR entryStart "${bar} + 1")
+    string(SUBSTRING "${content}" ${entryStart} -1 named_entry)
+    string(SUBSTRING "${content}" 0 ${bar} content)
+    string(APPEND named "${named_entry}: ")
+  endif()
   file(REMOVE_RECURSE ${WORK})
   file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
   file(WRITE ${WORK}/assets/${damaged} "${content}")
@@ -25,9 +36,9 @@ foreach(entry IN LISTS cases)
     message(FATAL_ERROR "the app started on a damaged ${damaged}:\n${errors}")
   endif()
   # Stopped at start-up (not a run that went on and logged the failure of a page).
-  string(FIND "${errors}" "error: ${WORK}/assets/${damaged}: " named)
-  if(NOT named EQUAL 0)
-    message(FATAL_ERROR "start-up did not stop naming the damaged ${damaged}:\n${errors}")
+  string(FIND "${errors}" "${named}" at)
+  if(NOT at EQUAL 0)
+    message(FATAL_ERROR "start-up did not stop naming the damaged ${damaged} ${named_entry}:\n${errors}")
   endif()
   message(STATUS "stopped as it should: ${errors}")
 endforeach()
