@@ -143,6 +143,16 @@ void PrintTo(const CutCase& cut, std::ostream* out) {
     *out << NameOf(cut.kind) << " cut after " << cut.showFrames << " frames";
 }
 
+// Each animator cut at none, half and all of its eight frames.
+const CutCase CutCases[] = {{Kind::Overlay, 0}, {Kind::Overlay, 4}, {Kind::Overlay, 8},
+                            {Kind::Simple, 0},  {Kind::Simple, 4},  {Kind::Simple, 8},
+                            {Kind::Screen, 0},  {Kind::Screen, 4},  {Kind::Screen, 8}};
+
+std::string CutCaseName(const ::testing::TestParamInfo<CutCase>& param) {
+    return std::string(NameOf(param.param.kind)) + "At" +
+           std::to_string(param.param.showFrames * 100 / 8) + "Percent";
+}
+
 class CutShortTest : public PageAnimatorsTest, public ::testing::WithParamInterface<CutCase> {};
 
 TEST_P(CutShortTest, HideResumesWhereTheShowStoodAndTakesTheRemainingShare) {
@@ -180,16 +190,8 @@ TEST_P(CutShortTest, HideResumesWhereTheShowStoodAndTakesTheRemainingShare) {
     EXPECT_EQ(hideEnds, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShowCutAtNoneHalfAndAll, CutShortTest,
-                         ::testing::Values(CutCase{Kind::Overlay, 0}, CutCase{Kind::Overlay, 4},
-                                           CutCase{Kind::Overlay, 8}, CutCase{Kind::Simple, 0},
-                                           CutCase{Kind::Simple, 4}, CutCase{Kind::Simple, 8},
-                                           CutCase{Kind::Screen, 0}, CutCase{Kind::Screen, 4},
-                                           CutCase{Kind::Screen, 8}),
-                         [](const ::testing::TestParamInfo<CutCase>& param) {
-                             return std::string(NameOf(param.param.kind)) + "At" +
-                                    std::to_string(param.param.showFrames * 100 / 8) + "Percent";
-                         });
+INSTANTIATE_TEST_SUITE_P(ShowCutAtNoneHalfAndAll, CutShortTest, ::testing::ValuesIn(CutCases),
+                         CutCaseName);
 
 class HideCutShortTest : public PageAnimatorsTest, public ::testing::WithParamInterface<CutCase> {};
 
@@ -225,16 +227,8 @@ TEST_P(HideCutShortTest, ShowResumesWhereTheHideStoodAndTakesTheRemainingShare) 
     EXPECT_EQ(hideEnds, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(HideCutAtNoneHalfAndAll, HideCutShortTest,
-                         ::testing::Values(CutCase{Kind::Overlay, 0}, CutCase{Kind::Overlay, 4},
-                                           CutCase{Kind::Overlay, 8}, CutCase{Kind::Simple, 0},
-                                           CutCase{Kind::Simple, 4}, CutCase{Kind::Simple, 8},
-                                           CutCase{Kind::Screen, 0}, CutCase{Kind::Screen, 4},
-                                           CutCase{Kind::Screen, 8}),
-                         [](const ::testing::TestParamInfo<CutCase>& param) {
-                             return std::string(NameOf(param.param.kind)) + "At" +
-                                    std::to_string(param.param.showFrames * 100 / 8) + "Percent";
-                         });
+INSTANTIATE_TEST_SUITE_P(HideCutAtNoneHalfAndAll, HideCutShortTest, ::testing::ValuesIn(CutCases),
+                         CutCaseName);
 
 TEST_F(PageAnimatorsTest, AHideThatEndsLeavesTheViewInactive) {
     for (Kind kind : {Kind::Overlay, Kind::Simple, Kind::Screen}) {
