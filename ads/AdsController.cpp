@@ -13,11 +13,15 @@ void AdsController::Awake() {
         adSettings.VendorAdsSettingParameters(), adSettings.IsTestAds());
     _baseAdsController = {_admobController.get(), _vendorAdsController.get()};
     InterAdRequester::SetCurrent(this);
+    NativeAdViewRegistry::SetCurrent(this);
 }
 
 void AdsController::OnDestroy() {
     if (&InterAdRequester::Current() == this) {
         InterAdRequester::SetCurrent(nullptr);
+    }
+    if (&NativeAdViewRegistry::Current() == this) {
+        NativeAdViewRegistry::SetCurrent(nullptr);
     }
     if (_instance == this) {
         _instance = nullptr;

@@ -4,7 +4,7 @@
 // format) and one mediation per format. StartLoadingAds fills the waterfalls and starts the
 // networks; show requests go to the interstitial and rewarded mediations, whose cooldowns decide
 // whether an ad is shown. It is also where the page stack's close-of-page interstitial requests
-// arrive. Main thread only.
+// arrive and where native-ad views register. Main thread only.
 
 #include <memory>
 #include <vector>
@@ -15,7 +15,8 @@
 #include "ads/InterAdMediation.h"
 #include "ads/VendorAdsController.h"
 #include "ads/VideoAdMediation.h"
-#include "app/InterAdRequester.h"
+#include "app/framework/InterAdRequester.h"
+#include "app/framework/NativeAdViewRegistry.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -26,7 +27,9 @@ namespace catalogue {
 
 class NativeComponentsContainer;
 
-class AdsController : public engine::Component, public InterAdRequester {
+class AdsController : public engine::Component,
+                      public InterAdRequester,
+                      public NativeAdViewRegistry {
 public:
     // Scene data: a full-screen element, transparent and letting touches through until the AdMob
     // interstitial switches its blocking on.
@@ -52,7 +55,7 @@ public:
     void ShowVideoAd(AdsResultAction resultAction);
     void AddAdToWaterfall(BaseAdController& adController);
     // A native-ad view, once in its life: it is filled from AdMob's native ads.
-    void RegisterNewNative(NativeComponentsContainer& nativeToRegister);
+    void RegisterNewNative(NativeComponentsContainer& nativeToRegister) override;
 
     // The page stack's request after a page closed: an interstitial without a callback.
     void RequestInterAd() override { ShowInterAd(nullptr); }

@@ -4,8 +4,8 @@
 // network's choice, then raises OnAcceptButtonClick. Main thread only.
 
 #include "ads/ConsentPageElementsContainer.h"
-#include "app/IPool.h"
-#include "app/UISimplePage.h"
+#include "app/framework/IPool.h"
+#include "app/framework/UISimplePage.h"
 #include "engine/core/Event.h"
 
 namespace catalogue {

@@ -2,7 +2,7 @@
 // Builds consent page views from the scene's template.
 
 #include "ads/ConsentPageElementsContainer.h"
-#include "app/BaseCreator.h"
+#include "app/framework/BaseCreator.h"
 
 namespace catalogue {
 

@@ -5,7 +5,7 @@
 
 #include <list>
 
-#include "app/PooledElementsContainer.h"
+#include "app/framework/PooledElementsContainer.h"
 #include "engine/core/Scene.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // The consent page's view pool: the page shows at most once per run, so a freed view is destroyed.
 
 #include "ads/ConsentPage.h"
-#include "app/BasePool.h"
+#include "app/framework/BasePool.h"
 
 namespace catalogue {
 

@@ -2,7 +2,7 @@
 // Builds privacy-policy page views from the scene's template.
 
 #include "ads/PrivacyPolicyPageElementsContainer.h"
-#include "app/BaseCreator.h"
+#include "app/framework/BaseCreator.h"
 
 namespace catalogue {
 

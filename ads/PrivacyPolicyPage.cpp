@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/MainMenuPage.h"
-#include "app/PageStack.h"
+#include "app/framework/PageNavigator.h"
+#include "app/framework/PageStack.h"
 #include "engine/ui/Button.h"
 
 namespace catalogue {
@@ -18,7 +18,7 @@ PrivacyPolicyPage::PrivacyPolicyPage(PageStack& mainPageStack)
 }
 
 void PrivacyPolicyPage::OnBurgerMenuButton() {
-    _mainPageStack.ShowPageLast(std::make_shared<MainMenuPage>(_mainPageStack));
+    PageNavigator::Current().ShowMainMenu(_mainPageStack);
 }
 
 void PrivacyPolicyPage::Dispose() {

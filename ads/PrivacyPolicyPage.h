@@ -4,8 +4,8 @@
 // the side menu opens over it. Main thread only.
 
 #include "ads/PrivacyPolicyPageElementsContainer.h"
-#include "app/IPool.h"
-#include "app/UISimplePage.h"
+#include "app/framework/IPool.h"
+#include "app/framework/UISimplePage.h"
 #include "engine/core/Event.h"
 
 namespace catalogue {

@@ -2,7 +2,7 @@
 // The privacy-policy page's view: a menu button, the policy text in a scroll view and an apply
 // button. Main thread only.
 
-#include "app/PooledElementsContainer.h"
+#include "app/framework/PooledElementsContainer.h"
 
 namespace engine {
 class Button;

@@ -2,7 +2,7 @@
 // The privacy-policy page's view pool; freed views are kept for the next visit.
 
 #include "ads/PrivacyPolicyPage.h"
-#include "app/BasePool.h"
+#include "app/framework/BasePool.h"
 
 namespace catalogue {
 

@@ -1,4 +1,5 @@
 #include "app/AppScene.h"
+#include "app/ShellNavigator.h"
 
 #include <filesystem>
 #include <memory>
@@ -13,27 +14,28 @@
 #include "ads/views/ConsentPageView.h"
 #include "ads/views/PrivacyPolicyPageView.h"
 #include "app/ApplicationStarter.h"
-#include "app/CanvasCreator.h"
-#include "app/CanvasPool.h"
-#include "app/DialogueBoxCreator.h"
-#include "app/DialogueBoxPool.h"
 #include "app/LanguageFlags.h"
 #include "app/MainMenuCreator.h"
 #include "app/MainMenuPool.h"
-#include "app/MessageBoxCreator.h"
-#include "app/MessageBoxPool.h"
-#include "app/PageAnimationSettings.h"
-#include "app/PageStack.h"
 #include "app/SettingsCreator.h"
 #include "app/SettingsPool.h"
 #include "app/StartLoadingPageCreator.h"
 #include "app/StartLoadingPagePool.h"
 #include "app/StartWaitCanceller.h"
-#include "app/UIPagesController.h"
-#include "app/views/DialogueBoxView.h"
+#include "app/framework/CanvasCreator.h"
+#include "app/framework/CanvasPool.h"
+#include "app/framework/DialogueBoxCreator.h"
+#include "app/framework/DialogueBoxPool.h"
+#include "app/framework/MessageBoxCreator.h"
+#include "app/framework/MessageBoxPool.h"
+#include "app/framework/PageAnimationSettings.h"
+#include "app/framework/PageStack.h"
+#include "app/framework/UIPagesController.h"
+#include "app/framework/views/DialogueBoxView.h"
+#include "app/framework/views/MessageBoxView.h"
+#include "app/framework/views/NativeAdView.h"
+#include "app/framework/views/PageHeader.h"
 #include "app/views/MainMenuPageView.h"
-#include "app/views/MessageBoxView.h"
-#include "app/views/PageHeader.h"
 #include "app/views/SettingsPageView.h"
 #include "app/views/StartLoadingPageView.h"
 #include "data/AddonPageDataElementsContainer.h"
@@ -54,6 +56,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "loading/AddonOpener.h"
+#include "loading/FolderToSave.h"
 #include "loading/HandOverSettings.h"
 #include "loading/UnfinishedCopySweep.h"
 #include "pages/AddonPageCreator.h"
@@ -72,16 +75,15 @@
 #include "pages/views/AddonPageView.h"
 #include "pages/views/AddonsListPageView.h"
 #include "pages/views/InstructionPageView.h"
-#include "pages/views/NativeAdView.h"
 #include "pages/views/OpenModPageView.h"
 #include "prefs/InAppReview.h"
 #include "prefs/InterfaceSounds.h"
 #include "prefs/LanguageSwitcher.h"
-#include "prefs/NowLanguage.h"
 #include "prefs/RatingSheetCreator.h"
 #include "prefs/RatingSheetPool.h"
 #include "prefs/SoundPlayerOnTap.h"
 #include "prefs/StoreSettings.h"
+#include "prefs/language/NowLanguage.h"
 #include "prefs/views/RatingSheetView.h"
 
 namespace catalogue {
@@ -195,6 +197,7 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     sdk::AdScreen::Create(scene);
 
     scene.CreateObject("PagesController").AddComponent<UIPagesController>();
+    scene.CreateObject("Navigator").AddComponent<ShellNavigator>();
     engine::GameObject& canvases = scene.CreateObject("Canvases");
     auto* canvasPool = canvases.AddComponent<CanvasPool>();
     canvases.AddComponent<CanvasCreator>();
@@ -246,8 +249,8 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     starter->adsController = ads;
     starter->addonPagesDataElementsContainer = records;
     if (options.bucketUrl) {
-        BucketData::SetBucketURL(*options.bucketUrl);
-        starter->startFromServer = true;
+        starter->bucket = LoaderInFile::Place{BucketData::CheckedBucketURL(*options.bucketUrl),
+                                              FolderToSave::FolderPath()};
     }
     if (options.cancelFirstStartWait) {
         starterObject.AddComponent<StartWaitCanceller>()->starter = starter;

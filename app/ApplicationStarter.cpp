@@ -2,8 +2,8 @@
 
 #include "ads/AdsController.h"
 #include "ads/ConsentPage.h"
-#include "app/PageStack.h"
 #include "app/StartLoadingPage.h"
+#include "app/framework/PageStack.h"
 #include "data/AddonPageDataElementsContainer.h"
 #include "data/AddonPageDataStorage.h"
 #include "pages/AddonsListPage.h"
@@ -22,7 +22,7 @@ void ApplicationStarter::Start() {
 }
 
 void ApplicationStarter::StartChosenPath() {
-    if (startFromServer) {
+    if (bucket) {
         StartLoadingAddonPageDataFromServer();
     } else {
         StartLoadingAddonPageDataLocal();
@@ -33,7 +33,8 @@ void ApplicationStarter::StartLoadingAddonPageDataFromServer() {
     adsController->StartLoadingAds();
     // No interstitial on this path: the list follows the object list at once.
     _serverStartPath = std::make_unique<ServerStartPath>(
-        PageStack::MainPageStack(), AddonPageDataStorage::Instance(), [this] { ShowMainMenu(); });
+        PageStack::MainPageStack(), AddonPageDataStorage::Instance(), [this] { ShowMainMenu(); },
+        *bucket);
     _serverStartPath->Start();
 }
 

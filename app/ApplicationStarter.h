@@ -4,16 +4,18 @@
 // accepted) the packaged start path: the ads start loading, the start loading page waits up to
 // cooldownForStartPage seconds for the first interstitial, and on success the interstitial is
 // requested, the storage is filled from the packaged records and the add-on list replaces the
-// whole main stack, in that order. With startFromServer the remote start path takes the packaged
+// whole main stack, in that order. With a bucket the remote start path takes the packaged
 // one's place: the start loading page fetches the bucket's object list, and on success the storage
 // is filled with remote records and the list is shown (ServerStartPath). Main thread only.
 
 #include <memory>
+#include <optional>
 
 #include "ads/InterAdLoader.h"
 #include "app/ServerStartPath.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
+#include "loading/LoaderInFile.h"
 
 namespace catalogue {
 
@@ -26,8 +28,8 @@ public:
     AdsController* adsController = nullptr;
     int cooldownForStartPage = 7;
     AddonPageDataElementsContainer* addonPagesDataElementsContainer = nullptr;
-    // Take the records from the bucket (BucketData) instead of the packaged ones.
-    bool startFromServer = false;
+    // The bucket to take the records from instead of the packaged ones; none for the packaged.
+    std::optional<LoaderInFile::Place> bucket;
 
     // The packaged start path. Returns at its first wait; the rest runs when the wait ends.
     void StartLoadingAddonPageDataLocal();

@@ -6,7 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/AppScene.h"
 #include "app/ObjectListCheck.h"
-#include "app/PageTypeName.h"
+#include "app/framework/PageTypeName.h"
 #include "engine/demo/DemoScene.h"
 #include "engine/demo/WidgetGallery.h"
 #include "engine/platform/Paths.h"

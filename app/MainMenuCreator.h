@@ -1,8 +1,8 @@
 #pragma once
 // Builds side menu views from the scene's template.
 
-#include "app/BaseCreator.h"
 #include "app/MainMenuPageElementsContainer.h"
+#include "app/framework/BaseCreator.h"
 
 namespace catalogue {
 

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "ads/PrivacyPolicyPage.h"
-#include "app/PageStack.h"
 #include "app/SettingsPage.h"
+#include "app/framework/PageStack.h"
 #include "data/AddonPageDataStorage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "pages/AddonsListPage.h"
 #include "pages/InstructionType.h"
 #include "pages/ShortInstructionPage.h"
-#include "prefs/NowLanguage.h"
+#include "prefs/language/NowLanguage.h"
 
 namespace catalogue {
 namespace {

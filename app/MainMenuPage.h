@@ -4,9 +4,9 @@
 // privacy policy and the settings, and a back button. Every entry first closes the menu and then
 // opens its page on top of the main stack. Main thread only.
 
-#include "app/IPool.h"
 #include "app/MainMenuPageElementsContainer.h"
-#include "app/UIOverlayPage.h"
+#include "app/framework/IPool.h"
+#include "app/framework/UIOverlayPage.h"
 #include "engine/core/Event.h"
 #include "engine/platform/SystemLanguage.h"
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "app/PooledElementsContainer.h"
-#include "prefs/LocalizedString.h"
+#include "app/framework/PooledElementsContainer.h"
+#include "prefs/language/LocalizedString.h"
 
 namespace engine {
 class Button;

@@ -1,8 +1,8 @@
 #pragma once
 // The side menu's view pool; freed views are kept for the next opening.
 
-#include "app/BasePool.h"
 #include "app/MainMenuPage.h"
+#include "app/framework/BasePool.h"
 
 namespace catalogue {
 

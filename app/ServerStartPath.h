@@ -19,9 +19,9 @@ class PageStack;
 
 class ServerStartPath : public engine::Lifetime {
 public:
-    // `place` is for tests; by default the bucket's address and the cache folder.
+    // The list and every record's parts come from `bucket`.
     ServerStartPath(PageStack& mainPageStack, AddonPageDataStorage& storage,
-                    std::function<void()> showMainMenu, LoaderInFile::Place place = {});
+                    std::function<void()> showMainMenu, LoaderInFile::Place bucket);
 
     // Pushes the start loading page over the list's loader at index 0 and loads; completes when
     // the first load ends (its result is not used).
@@ -30,13 +30,13 @@ public:
     BucketObjectsLoader& Loader() { return _loader; }
 
 private:
-    void FillStorage() { _storage.SetKeys(*_loader.BucketObjects); }
+    void FillStorage() { _storage.SetKeys(*_loader.BucketObjects, _bucket); }
     void ShowMainMenu() { _showMainMenu(); }
 
     PageStack& _mainPageStack;
     AddonPageDataStorage& _storage;
     std::function<void()> _showMainMenu;
-    const std::filesystem::path _cacheFolder;
+    const LoaderInFile::Place _bucket;
     BucketObjectsLoader _loader;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // Builds settings page views from the scene's template.
 
-#include "app/BaseCreator.h"
 #include "app/SettingsPageElementsContainer.h"
+#include "app/framework/BaseCreator.h"
 
 namespace catalogue {
 

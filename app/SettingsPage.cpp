@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/MainMenuPage.h"
-#include "app/PageStack.h"
+#include "app/framework/PageStack.h"
 #include "engine/ui/Button.h"
 
 namespace catalogue {

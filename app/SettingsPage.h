@@ -3,9 +3,9 @@
 // the page only wires the view's header button, which opens the side menu. The back key closes the
 // page. Main thread only.
 
-#include "app/IPool.h"
 #include "app/SettingsPageElementsContainer.h"
-#include "app/UISimplePage.h"
+#include "app/framework/IPool.h"
+#include "app/framework/UISimplePage.h"
 #include "engine/core/Event.h"
 
 namespace catalogue {

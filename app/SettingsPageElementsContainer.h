@@ -2,7 +2,7 @@
 // The settings page's view: its header button, and the language and sound choosers, which are
 // self-contained components that need nothing of the page. Freed views are kept for reuse.
 
-#include "app/PooledElementsContainer.h"
+#include "app/framework/PooledElementsContainer.h"
 
 namespace engine {
 class Button;

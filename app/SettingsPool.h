@@ -1,8 +1,8 @@
 #pragma once
 // The settings page's view pool; freed views are kept for reuse.
 
-#include "app/BasePool.h"
 #include "app/SettingsPage.h"
+#include "app/framework/BasePool.h"
 
 namespace catalogue {
 

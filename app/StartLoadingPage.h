@@ -3,9 +3,9 @@
 // while it runs; after a failure a failure text and a restart button that loads again.
 // Main thread only.
 
-#include "app/IPool.h"
 #include "app/StartLoadingPageElementsContainer.h"
-#include "app/UISimplePage.h"
+#include "app/framework/IPool.h"
+#include "app/framework/UISimplePage.h"
 #include "engine/core/Event.h"
 #include "loading/LoadResult.h"
 

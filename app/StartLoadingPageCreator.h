@@ -1,8 +1,8 @@
 #pragma once
 // Builds start loading page views from the scene's template.
 
-#include "app/BaseCreator.h"
 #include "app/StartLoadingPageElementsContainer.h"
+#include "app/framework/BaseCreator.h"
 
 namespace catalogue {
 

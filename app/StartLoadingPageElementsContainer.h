@@ -1,7 +1,7 @@
 #pragma once
 // The start loading page's view: loading text, failure text, restart button and progress bar.
 
-#include "app/PooledElementsContainer.h"
+#include "app/framework/PooledElementsContainer.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 // The start loading page's view pool: the page shows once per run, so a freed view is destroyed.
 
-#include "app/BasePool.h"
 #include "app/StartLoadingPage.h"
+#include "app/framework/BasePool.h"
 
 namespace catalogue {
 

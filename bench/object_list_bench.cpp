@@ -153,7 +153,8 @@ int main() {
     catalogue::AddonPageDataStorage storage;
     const long residentBefore = PeakResidentKiB();
     const auto fillStart = Clock::now();
-    storage.SetKeys(catalogue::ObjectsList::Parse(text).Records);
+    storage.SetKeys(catalogue::ObjectsList::Parse(text).Records,
+                    {"http://127.0.0.1:1/bucket", root / "cache"});
     const double fill = std::chrono::duration<double>(Clock::now() - fillStart).count();
     const long residentGrowth = PeakResidentKiB() - residentBefore;
 

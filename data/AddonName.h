@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "prefs/LocalizedString.h"
+#include "prefs/language/LocalizedString.h"
 
 namespace catalogue {
 

@@ -6,7 +6,7 @@
 #include "data/BucketData.h"
 #include "data/ServerTextFiles.h"
 #include "engine/core/Log.h"
-#include "pages/SpriteLoader.h"
+#include "loading/SpriteLoader.h"
 
 namespace catalogue {
 namespace {

@@ -23,7 +23,7 @@ public:
     // Nothing is requested yet. `place` is for tests; by default the bucket's address and the
     // cache folder.
     AddonPageDataFromServer(AddonPageDataKeys links, catalogue::RewardAdType rewardAdType,
-                            LoaderInFile::Place place = {});
+                            LoaderInFile::Place place);
 
     bool IsPreviewInformationLoaded() const override { return IsAddonNameLoaded(); }
     int ImagesCount() const override { return static_cast<int>(_links.ImageKeysCount()); }

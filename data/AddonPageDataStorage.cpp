@@ -28,14 +28,15 @@ AddonPageDataStorage::AddonPageDataStorage() : AddonPageDataStorage(ClockSeed) {
 AddonPageDataStorage::AddonPageDataStorage(SeedSource seedSource)
     : _seedSource(std::move(seedSource)) {}
 
-template <class Record, class Entry>
-void AddonPageDataStorage::FillWith(const std::vector<Entry>& entries) {
+template <class Record, class Entry, class... Extra>
+void AddonPageDataStorage::FillWith(const std::vector<Entry>& entries, const Extra&... extra) {
     std::mt19937_64 random(_seedSource());
     std::uniform_int_distribution<int> kind(0, 1);
     std::vector<std::shared_ptr<AddonPageData>> records;
     records.reserve(entries.size());
     for (const Entry& entry : entries) {
-        records.push_back(std::make_shared<Record>(entry, static_cast<RewardAdType>(kind(random))));
+        records.push_back(
+            std::make_shared<Record>(entry, static_cast<RewardAdType>(kind(random)), extra...));
     }
     _addonPageData = std::move(records);
 }
@@ -44,8 +45,9 @@ void AddonPageDataStorage::SetKeys(const std::vector<AddonPageDataElements>& ele
     FillWith<AddonPageDataLocal>(elements);
 }
 
-void AddonPageDataStorage::SetKeys(const std::vector<AddonPageDataKeys>& keys) {
-    FillWith<AddonPageDataFromServer>(keys);
+void AddonPageDataStorage::SetKeys(const std::vector<AddonPageDataKeys>& keys,
+                                   const LoaderInFile::Place& bucket) {
+    FillWith<AddonPageDataFromServer>(keys, bucket);
 }
 
 void AddonPageDataStorage::LoadPreviewInformationForNextAddonPageData() {

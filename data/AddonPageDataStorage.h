@@ -11,6 +11,7 @@
 #include "data/AddonPageData.h"
 #include "data/AddonPageDataElements.h"
 #include "data/AddonPageDataKeys.h"
+#include "loading/LoaderInFile.h"
 
 namespace catalogue {
 
@@ -33,7 +34,8 @@ public:
     void SetKeys(const std::vector<AddonPageDataElements>& elements);
     // The same with remote records, one per entry of the bucket's object list; nothing is
     // downloaded until the list asks for the records.
-    void SetKeys(const std::vector<AddonPageDataKeys>& keys);
+    // Remote records, each loading its parts from `bucket`.
+    void SetKeys(const std::vector<AddonPageDataKeys>& keys, const LoaderInFile::Place& bucket);
 
     // Asks the next (at most) five records for their preview information, in ascending order, and
     // moves AddonPageDataIndexToStartLoad past them; once every record was asked, does nothing.
@@ -57,8 +59,8 @@ public:
 private:
     static constexpr int _countOfAddonPageDataToLoadPerTime = 5;
 
-    template <class Record, class Entry>
-    void FillWith(const std::vector<Entry>& entries);
+    template <class Record, class Entry, class... Extra>
+    void FillWith(const std::vector<Entry>& entries, const Extra&... extra);
 
     SeedSource _seedSource;
     int _addonPageDataIndexToStartLoad = 0;

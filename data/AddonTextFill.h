@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "prefs/LocalizedString.h"
+#include "prefs/language/LocalizedString.h"
 
 namespace catalogue {
 

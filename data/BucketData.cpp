@@ -7,11 +7,6 @@
 namespace catalogue {
 namespace {
 
-std::string& Url() {
-    static std::string url;
-    return url;
-}
-
 std::size_t SchemeLength(const std::string& url) {
     if (::strncasecmp(url.c_str(), "http://", 7) == 0) {
         return 7;
@@ -24,11 +19,7 @@ std::size_t SchemeLength(const std::string& url) {
 
 }  // namespace
 
-const std::string& BucketData::BucketURL() {
-    return Url();
-}
-
-void BucketData::SetBucketURL(const std::string& url) {
+std::string BucketData::CheckedBucketURL(const std::string& url) {
     const std::string shown = "'" + url.substr(0, 120) + (url.size() > 120 ? "…'" : "'");
     const std::size_t scheme = SchemeLength(url);
     if (scheme == 0) {
@@ -52,7 +43,7 @@ void BucketData::SetBucketURL(const std::string& url) {
     if (trimmed.size() == scheme || trimmed[scheme] == '/') {
         throw std::invalid_argument("the bucket address " + shown + " names no host");
     }
-    Url() = std::move(trimmed);
+    return trimmed;
 }
 
 }  // namespace catalogue

@@ -1,6 +1,6 @@
 #pragma once
-// Where the remote catalogue lives: the bucket's base address, a setting (--remote URL), and the
-// size each kind of its objects may have. Main thread only.
+// Where the remote catalogue lives: the check of the bucket's base address (a setting, --remote
+// URL) and the size each kind of its objects may have.
 
 #include <cstdint>
 #include <string>
@@ -15,11 +15,9 @@ public:
     static constexpr std::uint64_t PictureSizeLimit = std::uint64_t{16} << 20;
     static constexpr std::uint64_t AddonFileSizeLimit = std::uint64_t{1} << 30;
 
-    // The base address without a trailing slash; empty until set.
-    static const std::string& BucketURL();
-    // Takes an http or https address with a host and no query or fragment; trailing slashes are
-    // dropped. Throws std::invalid_argument naming the address otherwise.
-    static void SetBucketURL(const std::string& url);
+    // The base address without a trailing slash: an http or https address with a host and no
+    // query or fragment. Throws std::invalid_argument naming the address otherwise.
+    static std::string CheckedBucketURL(const std::string& url);
 };
 
 }  // namespace catalogue

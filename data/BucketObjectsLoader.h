@@ -24,7 +24,7 @@ public:
     static constexpr const char* BucketObjectsKey = "objectsList.txt";
 
     // `place` is for tests; by default the bucket's address and the cache folder.
-    explicit BucketObjectsLoader(LoaderInFile::Place place = {});
+    explicit BucketObjectsLoader(LoaderInFile::Place place);
 
     engine::Event<>& OnLoadingStart() override { return _onLoadingStart; }
     engine::Event<int>& OnProgressUpdate() override { return _onProgressUpdate; }

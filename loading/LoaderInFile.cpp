@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "data/BucketData.h"
 #include "engine/core/CancellationToken.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Analytics.h"
@@ -56,15 +55,13 @@ engine::Task<LoadResult> LoaderInFile::Load() {
     _onLoadingStart.Raise();
 
     LoadResult result = LoadResult::NoAccess;
-    FileInFolder file{_place.cacheFolder.empty() ? FolderToSave::FolderPath() : _place.cacheFolder,
-                      _fileKeyInBucket};
+    FileInFolder file{_place.cacheFolder, _fileKeyInBucket};
     if (const auto problem = ObjectKey::Problem(_fileKeyInBucket)) {
         engine::Log::Error("bucket key " + ObjectKey::Quoted(_fileKeyInBucket) +
                            " refused: " + *problem);
     } else {
-        const std::string& base =
-            _place.bucketUrl.empty() ? catalogue::BucketData::BucketURL() : _place.bucketUrl;
-        result = co_await Download(base + "/" + ObjectKey::UrlPath(_fileKeyInBucket), file);
+        result =
+            co_await Download(_place.bucketUrl + "/" + ObjectKey::UrlPath(_fileKeyInBucket), file);
     }
 
     if (result == LoadResult::Success) {

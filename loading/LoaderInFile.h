@@ -16,15 +16,14 @@
 
 class LoaderInFile final : public ILoaderInFile, public engine::Lifetime {
 public:
-    // Where the object comes from and goes to. Empty fields take the bucket's address
-    // (catalogue::BucketData::BucketURL) and the cache folder (FolderToSave) at each Load.
+    // Where the object comes from (the bucket's base address, without a trailing slash) and goes
+    // to (the cache folder). Built once where the app is composed and handed down.
     struct Place {
         std::string bucketUrl;
         std::filesystem::path cacheFolder;
     };
 
-    explicit LoaderInFile(std::string fileKeyInBucket, DownloadSettings settings = {},
-                          Place place = {});
+    LoaderInFile(std::string fileKeyInBucket, DownloadSettings settings, Place place);
 
     engine::Event<>& OnLoadingStart() override { return _onLoadingStart; }
     engine::Event<int>& OnProgressUpdate() override { return _onProgressUpdate; }

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "loading/NativeMessageBoxWrapper.h"
-#include "prefs/NowLanguage.h"
+#include "prefs/language/NowLanguage.h"
 
 NativeMessageBox::NativeMessageBox(const std::vector<catalogue::LocalizedString>& localizedTexts)
     : _localizedTexts(

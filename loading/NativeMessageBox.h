@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "data/LocalizationConverter.h"
-#include "prefs/LocalizedString.h"
+#include "prefs/language/LocalizationConverter.h"
+#include "prefs/language/LocalizedString.h"
 
 class NativeMessageBox {
 public:

@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "ads/AdsController.h"
-#include "app/DialogueBox.h"
+#include "app/framework/DialogueBox.h"
+#include "app/framework/RoundingLoadingElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "pages/OpenModPage.h"
-#include "pages/RoundingLoadingElement.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "ads/AdsResult.h"
-#include "app/IPool.h"
-#include "app/UISimplePage.h"
+#include "app/framework/IPool.h"
+#include "app/framework/UISimplePage.h"
 #include "data/AddonPageData.h"
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"

@@ -2,16 +2,16 @@
 
 #include <stdexcept>
 
+#include "app/framework/ImageControllerWithLoadingElement.h"
+#include "app/framework/NativeComponentsContainer.h"
+#include "app/framework/RoundingLoadingElement.h"
 #include "data/TextSplitterForNativeAd.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "pages/FixedScrollRect.h"
-#include "pages/ImageControllerWithLoadingElement.h"
-#include "pages/NativeComponentsContainer.h"
 #include "pages/NativeContainersPool.h"
-#include "pages/RoundingLoadingElement.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 namespace {

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/PooledElementsContainer.h"
+#include "app/framework/PooledElementsContainer.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
-#include "prefs/LocalizedString.h"
+#include "prefs/language/LocalizedString.h"
 
 namespace engine {
 class Button;

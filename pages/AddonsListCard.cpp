@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "app/framework/ImageControllerWithLoadingElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "pages/ImageControllerWithLoadingElement.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 namespace {

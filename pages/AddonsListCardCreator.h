@@ -1,7 +1,7 @@
 #pragma once
 // Builds add-on cards from the card template for the list's card pool. Main thread only.
 
-#include "app/ICreation.h"
+#include "app/framework/ICreation.h"
 #include "engine/core/Scene.h"
 #include "pages/AddonsListCard.h"
 

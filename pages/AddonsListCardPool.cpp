@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/ICreation.h"
+#include "app/framework/ICreation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "app/IPool.h"
+#include "app/framework/IPool.h"
 #include "engine/core/Lifetime.h"
 #include "pages/AddonsListCard.h"
 

@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <memory>
 
-#include "app/MainMenuPage.h"
-#include "app/PageStack.h"
+#include "app/framework/PageNavigator.h"
+#include "app/framework/PageStack.h"
+#include "app/framework/StaticRoundingLoadingElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "pages/AddonPage.h"
 #include "pages/AddonsListDynamicScrollRect.h"
-#include "pages/StaticRoundingLoadingElement.h"
 
 namespace catalogue {
 
@@ -64,7 +64,7 @@ void AddonsListPage::DisableLoadingElementIfNothingToLoad() {
 }
 
 void AddonsListPage::OnMenuButton() {
-    _mainPageStack.ShowPageLast(std::make_shared<MainMenuPage>(_mainPageStack));
+    PageNavigator::Current().ShowMainMenu(_mainPageStack);
 }
 
 void AddonsListPage::AppendRecords(int from, int to) {

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "app/IPool.h"
-#include "app/UISimplePage.h"
+#include "app/framework/IPool.h"
+#include "app/framework/UISimplePage.h"
 #include "data/AddonPageData.h"
 #include "data/AddonPageDataStorage.h"
 #include "engine/core/Event.h"

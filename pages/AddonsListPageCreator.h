@@ -1,7 +1,7 @@
 #pragma once
 // Builds add-on list page views from the scene's template.
 
-#include "app/BaseCreator.h"
+#include "app/framework/BaseCreator.h"
 #include "pages/AddonsListPageElementsContainer.h"
 
 namespace catalogue {

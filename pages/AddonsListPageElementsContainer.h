@@ -2,7 +2,7 @@
 // The add-on list page's view: the menu button, the recycling card list and the spinner shown
 // under the list while more records may come. Freed views are kept for reuse.
 
-#include "app/PooledElementsContainer.h"
+#include "app/framework/PooledElementsContainer.h"
 
 namespace engine {
 class Button;

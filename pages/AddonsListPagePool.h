@@ -1,7 +1,7 @@
 #pragma once
 // The add-on list page's view pool; freed views are kept for the next list page.
 
-#include "app/BasePool.h"
+#include "app/framework/BasePool.h"
 #include "pages/AddonsListPage.h"
 
 namespace catalogue {

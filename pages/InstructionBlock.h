@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "prefs/LocalizedString.h"
+#include "prefs/language/LocalizedString.h"
 
 namespace catalogue {
 

@@ -10,7 +10,7 @@
 
 #include "engine/platform/JsonFile.h"
 #include "engine/platform/SystemLanguage.h"
-#include "prefs/NowLanguage.h"
+#include "prefs/language/NowLanguage.h"
 
 namespace catalogue {
 namespace {

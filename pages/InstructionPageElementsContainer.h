@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/PooledElementsContainer.h"
+#include "app/framework/PooledElementsContainer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Scene.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/MainMenuPage.h"
-#include "app/PageStack.h"
+#include "app/framework/PageNavigator.h"
+#include "app/framework/PageStack.h"
 
 namespace catalogue {
 
@@ -22,7 +22,7 @@ LongInstructionPage::LongInstructionPage(PageStack& mainPageStack, InstructionTy
 }
 
 void LongInstructionPage::OnBurgerMenuButton() {
-    _mainPageStack.ShowPageLast(std::make_shared<MainMenuPage>(_mainPageStack));
+    PageNavigator::Current().ShowMainMenu(_mainPageStack);
 }
 
 void LongInstructionPage::Dispose() {

@@ -2,8 +2,8 @@
 // The long instruction for one kind of content, opened from its short instruction: every step in
 // detail with the fallbacks, and a back button that opens the side menu. Main thread only.
 
-#include "app/IPool.h"
-#include "app/UISimplePage.h"
+#include "app/framework/IPool.h"
+#include "app/framework/UISimplePage.h"
 #include "engine/core/Event.h"
 #include "pages/InstructionType.h"
 #include "pages/LongInstructionPageElementsContainer.h"

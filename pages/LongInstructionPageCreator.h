@@ -1,7 +1,7 @@
 #pragma once
 // Builds long instruction page views from the scene's template.
 
-#include "app/BaseCreator.h"
+#include "app/framework/BaseCreator.h"
 #include "pages/LongInstructionPageElementsContainer.h"
 
 namespace catalogue {

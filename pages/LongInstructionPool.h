@@ -1,7 +1,7 @@
 #pragma once
 // The long instruction page's view pool; freed views are kept for the next page.
 
-#include "app/BasePool.h"
+#include "app/framework/BasePool.h"
 #include "pages/LongInstructionPage.h"
 
 namespace catalogue {

@@ -1,11 +1,11 @@
 #pragma once
 // Builds native-ad views from nativeTemplate for the pool on the same object. Main thread only.
 
-#include "app/ICreation.h"
-#include "app/IPool.h"
+#include "app/framework/ICreation.h"
+#include "app/framework/IPool.h"
+#include "app/framework/NativeComponentsContainer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
-#include "pages/NativeComponentsContainer.h"
 
 namespace catalogue {
 

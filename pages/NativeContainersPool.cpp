@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "app/framework/NativeAdBoxColliderDisabler.h"
 #include "engine/core/GameObject.h"
-#include "pages/NativeAdBoxColliderDisabler.h"
 
 namespace catalogue {
 

@@ -6,10 +6,10 @@
 
 #include <list>
 
-#include "app/ICreation.h"
-#include "app/IPool.h"
+#include "app/framework/ICreation.h"
+#include "app/framework/IPool.h"
+#include "app/framework/NativeComponentsContainer.h"
 #include "engine/core/Component.h"
-#include "pages/NativeComponentsContainer.h"
 
 namespace catalogue {
 

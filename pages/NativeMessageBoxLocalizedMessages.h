@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "loading/NativeMessageBox.h"
-#include "prefs/LocalizedString.h"
+#include "prefs/language/LocalizedString.h"
 
 namespace catalogue {
 

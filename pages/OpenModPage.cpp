@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "app/DialogueBox.h"
+#include "app/framework/DialogueBox.h"
 #include "engine/ui/Button.h"
 #include "loading/AddonOpener.h"
 #include "prefs/InAppReview.h"
 #include "prefs/InterfaceSounds.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 

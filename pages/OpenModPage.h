@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "app/IPool.h"
-#include "app/UISimplePage.h"
+#include "app/framework/IPool.h"
+#include "app/framework/UISimplePage.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "loading/ILoaderInFile.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Builds open-add-on page views from the scene's template.
 
-#include "app/BaseCreator.h"
+#include "app/framework/BaseCreator.h"
 #include "pages/OpenModPageElementsContainer.h"
 
 namespace catalogue {

@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/PooledElementsContainer.h"
+#include "app/framework/PooledElementsContainer.h"
 #include "pages/LoadingPercentsText.h"
 #include "pages/NativeMessageBoxLocalizedMessages.h"
 #include "pages/SliderLoadingBar.h"
-#include "prefs/LocalizedString.h"
+#include "prefs/language/LocalizedString.h"
 
 namespace engine {
 class Button;

@@ -1,7 +1,7 @@
 #pragma once
 // The open-add-on page's view pool; freed views are kept for reuse.
 
-#include "app/BasePool.h"
+#include "app/framework/BasePool.h"
 #include "pages/OpenModPage.h"
 
 namespace catalogue {

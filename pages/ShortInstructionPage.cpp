@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/MainMenuPage.h"
-#include "app/PageStack.h"
+#include "app/framework/PageNavigator.h"
+#include "app/framework/PageStack.h"
 #include "pages/LongInstructionPage.h"
 
 namespace catalogue {
@@ -27,7 +27,7 @@ ShortInstructionPage::ShortInstructionPage(PageStack& mainPageStack,
 }
 
 void ShortInstructionPage::OnBurgerMenuButton() {
-    _mainPageStack.ShowPageLast(std::make_shared<MainMenuPage>(_mainPageStack));
+    PageNavigator::Current().ShowMainMenu(_mainPageStack);
 }
 
 void ShortInstructionPage::ShowLongInstruction() {

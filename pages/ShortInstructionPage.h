@@ -3,8 +3,8 @@
 // steps, a button to the long instruction for the same kind, and a back button that opens the
 // side menu. Main thread only.
 
-#include "app/IPool.h"
-#include "app/UISimplePage.h"
+#include "app/framework/IPool.h"
+#include "app/framework/UISimplePage.h"
 #include "engine/core/Event.h"
 #include "pages/InstructionType.h"
 #include "pages/ShortInstructionPageElementsContainer.h"

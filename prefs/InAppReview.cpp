@@ -3,11 +3,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/PageStack.h"
+#include "app/framework/PageNavigator.h"
+#include "app/framework/PageStack.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/UrlOpener.h"
-#include "prefs/RatingSheetPage.h"
 #include "prefs/StoreSettings.h"
 
 namespace catalogue {
@@ -33,8 +33,7 @@ void InAppReview::RateUs() {
 
 void InAppReview::RateInApp() {
     try {
-        PageStack& stack = PageStack::MainPageStack();
-        stack.ShowPageLast(std::make_shared<RatingSheetPage>(stack));
+        PageNavigator::Current().ShowRatingSheet(PageStack::MainPageStack());
     } catch (const std::exception& failure) {
         engine::Log::Warning(std::string("the rating sheet cannot be shown: ") + failure.what());
         RateByLink();

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
-#include "prefs/NowLanguage.h"
+#include "prefs/language/NowLanguage.h"
 
 namespace catalogue {
 

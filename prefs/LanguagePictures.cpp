@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "prefs/NowLanguage.h"
+#include "prefs/language/NowLanguage.h"
 
 namespace catalogue {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "prefs/LocalizedSprite.h"
+#include "prefs/language/LocalizedSprite.h"
 
 namespace catalogue {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "prefs/LanguageDropdown.h"
-#include "prefs/LocalizedSprite.h"
+#include "prefs/language/LocalizedSprite.h"
 
 namespace catalogue {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "prefs/LanguagePictures.h"
-#include "prefs/NowLanguage.h"
+#include "prefs/language/NowLanguage.h"
 
 namespace catalogue {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Scene.h"
-#include "prefs/LocalizedSprite.h"
+#include "prefs/language/LocalizedSprite.h"
 
 namespace engine {
 class Button;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "prefs/NowLanguage.h"
+#include "prefs/language/NowLanguage.h"
 
 namespace catalogue {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "prefs/AudioMuteChanger.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
-#include "prefs/LocalizedString.h"
+#include "prefs/language/LocalizedString.h"
 
 namespace catalogue {
 

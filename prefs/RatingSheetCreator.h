@@ -1,7 +1,7 @@
 #pragma once
 // Builds rating sheet views from the scene's template.
 
-#include "app/BaseCreator.h"
+#include "app/framework/BaseCreator.h"
 #include "prefs/RatingSheetPageElementsContainer.h"
 
 namespace catalogue {

@@ -3,8 +3,8 @@
 // or leaves with not now, the back key or a tap beside the sheet. Shown over the page below it on
 // the main stack; no interstitial follows its close. Main thread only.
 
-#include "app/IPool.h"
-#include "app/UIOverlayPage.h"
+#include "app/framework/IPool.h"
+#include "app/framework/UIOverlayPage.h"
 #include "engine/core/Event.h"
 #include "prefs/RatingSheetPageElementsContainer.h"
 

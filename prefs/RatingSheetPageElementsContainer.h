@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/PooledElementsContainer.h"
+#include "app/framework/PooledElementsContainer.h"
 
 namespace engine {
 class Button;

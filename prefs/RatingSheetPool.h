@@ -1,7 +1,7 @@
 #pragma once
 // The rating sheet's view pool; freed views are kept for reuse.
 
-#include "app/BasePool.h"
+#include "app/framework/BasePool.h"
 #include "prefs/RatingSheetPage.h"
 
 namespace catalogue {

@@ -3,7 +3,7 @@
 #include "ads/AdLoadFailureLog.h"
 #include "ads/AdmobController.h"
 #include "ads/sdk/admob/MobileAdsEventExecutor.h"
-#include "pages/NativeComponentsContainer.h"
+#include "app/framework/NativeComponentsContainer.h"
 
 namespace catalogue::AD::Admob {
 

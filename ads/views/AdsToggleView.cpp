@@ -1,12 +1,12 @@
 #include "ads/views/AdsToggleView.h"
 
 #include "ads/AdsToggle.h"
-#include "app/views/ViewParts.h"
+#include "app/framework/views/ViewParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 namespace {

@@ -2,14 +2,14 @@
 
 #include "ads/ConsentPageElementsContainer.h"
 #include "ads/views/AdsToggleView.h"
-#include "app/views/ViewParts.h"
+#include "app/framework/SaveZoneFitter.h"
+#include "app/framework/views/ViewParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
-#include "pages/SaveZoneFitter.h"
 
 namespace catalogue {
 namespace {

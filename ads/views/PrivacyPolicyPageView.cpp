@@ -1,16 +1,16 @@
 #include "ads/views/PrivacyPolicyPageView.h"
 
 #include "ads/PrivacyPolicyPageElementsContainer.h"
-#include "app/views/PageHeader.h"
-#include "app/views/ViewParts.h"
+#include "app/framework/SaveZoneFitter.h"
+#include "app/framework/views/PageHeader.h"
+#include "app/framework/views/ViewParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
-#include "pages/SaveZoneFitter.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 namespace {

@@ -6,7 +6,8 @@
 
 #include "app/MainMenuPageElementsContainer.h"
 #include "app/MenuScrim.h"
-#include "app/views/ViewParts.h"
+#include "app/framework/SaveZoneFitter.h"
+#include "app/framework/views/ViewParts.h"
 #include "data/PackagedSprite.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
@@ -19,8 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "pages/SaveZoneFitter.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 namespace {

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "app/SettingsPageElementsContainer.h"
-#include "app/views/PageHeader.h"
-#include "app/views/ViewParts.h"
+#include "app/framework/SaveZoneFitter.h"
+#include "app/framework/views/PageHeader.h"
+#include "app/framework/views/ViewParts.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Dropdown.h"
@@ -15,12 +16,11 @@
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "pages/SaveZoneFitter.h"
 #include "prefs/AudioToggleButton.h"
 #include "prefs/LanguageTextDropdown.h"
 #include "prefs/OnAudioMuteSpriteChanger.h"
 #include "prefs/OnAudioMuteTextChanger.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 namespace {

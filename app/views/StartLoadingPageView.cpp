@@ -2,7 +2,7 @@
 
 #include "app/LoadingBar.h"
 #include "app/StartLoadingPageElementsContainer.h"
-#include "app/views/ViewParts.h"
+#include "app/framework/views/ViewParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

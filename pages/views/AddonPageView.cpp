@@ -3,9 +3,14 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/views/BoxViewParts.h"
-#include "app/views/PageHeader.h"
-#include "app/views/ViewParts.h"
+#include "app/framework/ImageControllerWithLoadingElement.h"
+#include "app/framework/RoundingLoadingElement.h"
+#include "app/framework/SaveZoneFitter.h"
+#include "app/framework/StaticRoundingLoadingElement.h"
+#include "app/framework/views/BoxViewParts.h"
+#include "app/framework/views/PageHeader.h"
+#include "app/framework/views/PictureCorners.h"
+#include "app/framework/views/ViewParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -17,14 +22,9 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "pages/AddonPageElementsContainer.h"
 #include "pages/FixedScrollRect.h"
-#include "pages/ImageControllerWithLoadingElement.h"
 #include "pages/LinkedScrollRect.h"
 #include "pages/OnRectTransformSizeChangedNotifier.h"
-#include "pages/RoundingLoadingElement.h"
-#include "pages/SaveZoneFitter.h"
-#include "pages/StaticRoundingLoadingElement.h"
-#include "pages/views/PictureCorners.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 namespace {

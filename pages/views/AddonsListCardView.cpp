@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/framework/ImageControllerWithLoadingElement.h"
+#include "app/framework/StaticRoundingLoadingElement.h"
+#include "app/framework/views/PictureCorners.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,10 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "pages/AddonsListCard.h"
-#include "pages/ImageControllerWithLoadingElement.h"
-#include "pages/StaticRoundingLoadingElement.h"
-#include "pages/views/PictureCorners.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 namespace {

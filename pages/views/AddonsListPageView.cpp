@@ -1,7 +1,9 @@
 #include "pages/views/AddonsListPageView.h"
 
-#include "app/views/PageHeader.h"
-#include "app/views/ViewParts.h"
+#include "app/framework/SaveZoneFitter.h"
+#include "app/framework/StaticRoundingLoadingElement.h"
+#include "app/framework/views/PageHeader.h"
+#include "app/framework/views/ViewParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
@@ -12,9 +14,7 @@
 #include "pages/AdaptiveScrollRectForPivot.h"
 #include "pages/AddonsListDynamicScrollRectWithNative.h"
 #include "pages/AddonsListPageElementsContainer.h"
-#include "pages/SaveZoneFitter.h"
 #include "pages/SetterAsLastSibling.h"
-#include "pages/StaticRoundingLoadingElement.h"
 #include "pages/views/AddonsListCardView.h"
 
 namespace catalogue {

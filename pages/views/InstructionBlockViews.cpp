@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 namespace {

@@ -3,8 +3,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/views/PageHeader.h"
-#include "app/views/ViewParts.h"
+#include "app/framework/SaveZoneFitter.h"
+#include "app/framework/views/PageHeader.h"
+#include "app/framework/views/ViewParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
@@ -15,10 +16,9 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "pages/LongInstructionPageElementsContainer.h"
-#include "pages/SaveZoneFitter.h"
 #include "pages/ShortInstructionPageElementsContainer.h"
 #include "pages/views/InstructionBlockViews.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 namespace {

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "app/views/BoxViewParts.h"
-#include "app/views/PageHeader.h"
-#include "app/views/ViewParts.h"
+#include "app/framework/SaveZoneFitter.h"
+#include "app/framework/views/BoxViewParts.h"
+#include "app/framework/views/PageHeader.h"
+#include "app/framework/views/ViewParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "pages/OpenModPageElementsContainer.h"
-#include "pages/SaveZoneFitter.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 namespace {

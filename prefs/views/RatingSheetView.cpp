@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/views/BoxViewParts.h"
-#include "app/views/ViewParts.h"
+#include "app/framework/SaveZoneFitter.h"
+#include "app/framework/views/BoxViewParts.h"
+#include "app/framework/views/ViewParts.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "pages/SaveZoneFitter.h"
 #include "prefs/RatingSheetPageElementsContainer.h"
 
 namespace catalogue {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/sdk/FullScreenAdView.h"
-#include "app/UIPagesController.h"
+#include "app/framework/UIPagesController.h"
 #include "engine/ui/Button.h"
 #include "tests/ads/AdsScene.h"
 

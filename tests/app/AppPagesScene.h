@@ -15,13 +15,14 @@
 #include "ads/PrivacyPolicyCreator.h"
 #include "ads/PrivacyPolicyPool.h"
 #include "ads/views/PrivacyPolicyPageView.h"
-#include "app/CanvasCreator.h"
-#include "app/CanvasPool.h"
 #include "app/MainMenuCreator.h"
 #include "app/MainMenuPool.h"
-#include "app/PageStack.h"
 #include "app/SettingsCreator.h"
 #include "app/SettingsPool.h"
+#include "app/ShellNavigator.h"
+#include "app/framework/CanvasCreator.h"
+#include "app/framework/CanvasPool.h"
+#include "app/framework/PageStack.h"
 #include "app/views/MainMenuPageView.h"
 #include "app/views/SettingsPageView.h"
 #include "engine/core/FrameLoop.h"
@@ -61,6 +62,7 @@ protected:
         engine::EventSystem::Instance().SetDragThreshold(10.0f);
         engine::InstallSceneFrameHooks(loop, scene);
 
+        scene.CreateObject("Navigator").AddComponent<ShellNavigator>();
         engine::GameObject& canvases = scene.CreateObject("Canvases");
         auto* canvasPool = canvases.AddComponent<CanvasPool>();
         canvases.AddComponent<CanvasCreator>();

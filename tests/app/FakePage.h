@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/BaseCreator.h"
-#include "app/BasePageAnimator.h"
-#include "app/BasePool.h"
-#include "app/PooledElementsContainer.h"
-#include "app/UIOverlayPage.h"
-#include "app/UISimplePage.h"
+#include "app/framework/BaseCreator.h"
+#include "app/framework/BasePageAnimator.h"
+#include "app/framework/BasePool.h"
+#include "app/framework/PooledElementsContainer.h"
+#include "app/framework/UIOverlayPage.h"
+#include "app/framework/UISimplePage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"

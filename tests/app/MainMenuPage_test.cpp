@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "app/PageTypeName.h"
+#include "app/framework/PageTypeName.h"
 #include "data/AddonPageDataStorage.h"
 #include "engine/ui/Dropdown.h"
 #include "pages/AddonsListPage.h"
 #include "pages/ShortInstructionPage.h"
-#include "prefs/NowLanguage.h"
+#include "prefs/language/NowLanguage.h"
 #include "tests/app/AppPagesScene.h"
 #include "tests/support/CaseNames.h"
 

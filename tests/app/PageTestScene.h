@@ -10,10 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "app/CanvasCreator.h"
-#include "app/CanvasPool.h"
-#include "app/InterAdRequester.h"
-#include "app/PageStack.h"
+#include "app/framework/CanvasCreator.h"
+#include "app/framework/CanvasPool.h"
+#include "app/framework/InterAdRequester.h"
+#include "app/framework/PageStack.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"

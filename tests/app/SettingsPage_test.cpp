@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "prefs/AudioMuteChanger.h"
-#include "prefs/NowLanguage.h"
+#include "prefs/language/NowLanguage.h"
 #include "tests/prefs/LanguageFixture.h"
 #include "tests/support/PagesScene.h"
 #include "tests/support/PointerGestures.h"

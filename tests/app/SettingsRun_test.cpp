@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "app/AppScene.h"
-#include "app/PageStack.h"
-#include "app/PageTypeName.h"
 #include "app/SettingsPage.h"
+#include "app/framework/PageStack.h"
+#include "app/framework/PageTypeName.h"
 #include "engine/core/Component.h"
 #include "engine/platform/Paths.h"
 #include "engine/runtime/Application.h"

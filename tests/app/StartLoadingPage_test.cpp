@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/CanvasCreator.h"
-#include "app/CanvasPool.h"
 #include "app/LoadingBar.h"
-#include "app/PageStack.h"
 #include "app/StartLoadingPageCreator.h"
 #include "app/StartLoadingPagePool.h"
+#include "app/framework/CanvasCreator.h"
+#include "app/framework/CanvasPool.h"
+#include "app/framework/PageStack.h"
 #include "app/views/StartLoadingPageView.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"

@@ -8,7 +8,7 @@
 
 #include "engine/platform/NativeMessageBox.h"
 #include "loading/NativeMessageBoxWrapper.h"
-#include "prefs/NowLanguage.h"
+#include "prefs/language/NowLanguage.h"
 #include "tests/prefs/LanguageFixture.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/MainMenuPage.h"
+#include "app/framework/ImageControllerWithLoadingElement.h"
+#include "app/framework/StaticRoundingLoadingElement.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -14,10 +16,8 @@
 #include "pages/AddonPage.h"
 #include "pages/AddonsListCard.h"
 #include "pages/AddonsListDynamicScrollRect.h"
-#include "pages/ImageControllerWithLoadingElement.h"
-#include "pages/StaticRoundingLoadingElement.h"
-#include "prefs/NowLanguage.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/NowLanguage.h"
+#include "prefs/language/TextLocalization.h"
 #include "tests/pages/AddonsListScene.h"
 #include "tests/prefs/LanguageFixture.h"
 #include "tests/support/PointerGestures.h"

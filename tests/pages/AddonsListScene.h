@@ -8,11 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/CanvasCreator.h"
-#include "app/CanvasPool.h"
 #include "app/MainMenuCreator.h"
 #include "app/MainMenuPool.h"
-#include "app/PageStack.h"
+#include "app/ShellNavigator.h"
+#include "app/framework/CanvasCreator.h"
+#include "app/framework/CanvasPool.h"
+#include "app/framework/PageStack.h"
 #include "app/views/MainMenuPageView.h"
 #include "data/AddonPageDataStorage.h"
 #include "engine/core/FrameLoop.h"
@@ -41,6 +42,7 @@ public:
         engine::Input::Reset();
         engine::Canvas::SetScreenSize({1080.0f, 1920.0f});
         engine::InstallSceneFrameHooks(loop, scene);
+        scene.CreateObject("Navigator").AddComponent<ShellNavigator>();
         engine::GameObject& canvases = scene.CreateObject("Canvases");
         auto* canvasPool = canvases.AddComponent<CanvasPool>();
         canvases.AddComponent<CanvasCreator>();

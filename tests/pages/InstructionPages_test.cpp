@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/MainMenuPage.h"
-#include "app/PageTypeName.h"
+#include "app/framework/PageTypeName.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/ScrollRect.h"
 #include "pages/InstructionContentFile.h"

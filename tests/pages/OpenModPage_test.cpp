@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/DialogueBox.h"
-#include "app/DialogueBoxCreator.h"
-#include "app/DialogueBoxPool.h"
-#include "app/views/DialogueBoxView.h"
+#include "app/framework/DialogueBox.h"
+#include "app/framework/DialogueBoxCreator.h"
+#include "app/framework/DialogueBoxPool.h"
+#include "app/framework/views/DialogueBoxView.h"
 #include "engine/platform/FileOpener.h"
 #include "engine/platform/NativeMessageBox.h"
 #include "engine/platform/Paths.h"
@@ -28,10 +28,10 @@
 #include "pages/OpenModPageCreator.h"
 #include "pages/OpenModPagePool.h"
 #include "pages/views/OpenModPageView.h"
-#include "prefs/NowLanguage.h"
 #include "prefs/RatingSheetCreator.h"
 #include "prefs/RatingSheetPage.h"
 #include "prefs/RatingSheetPool.h"
+#include "prefs/language/NowLanguage.h"
 #include "prefs/views/RatingSheetView.h"
 #include "tests/prefs/LanguageFixture.h"
 #include "tests/support/Files.h"

@@ -14,7 +14,7 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Prefs.h"
-#include "prefs/NowLanguage.h"
+#include "prefs/language/NowLanguage.h"
 
 namespace catalogue::testing {
 

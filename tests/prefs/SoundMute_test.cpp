@@ -23,7 +23,7 @@
 #include "prefs/OnAudioMuteSpriteChanger.h"
 #include "prefs/OnAudioMuteTextChanger.h"
 #include "prefs/SoundPlayerOnTap.h"
-#include "prefs/TextLocalization.h"
+#include "prefs/language/TextLocalization.h"
 #include "tests/prefs/LanguageFixture.h"
 
 namespace catalogue {

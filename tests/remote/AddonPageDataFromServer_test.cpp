@@ -14,7 +14,6 @@
 #include "data/BucketData.h"
 #include "data/ObjectsList.h"
 #include "engine/core/Time.h"
-#include "loading/FolderToSave.h"
 #include "tests/remote/RemoteFixture.h"
 
 namespace catalogue {
@@ -121,11 +120,10 @@ TEST_F(AddonPageDataFromServerTest, ADamagedNameFileReadsAsAnEmptyNameAndIsLogge
 
 TEST_F(AddonPageDataFromServerTest, TheStorageFillsWithRemoteRecordsThatLoadFiveAtATime) {
     AddonPageDataStorage storage([] { return 7u; });
-    BucketData::SetBucketURL(Bucket().bucketUrl);
-    fs::remove_all(FolderToSave::FolderPath());
-    storage.SetKeys(BucketRecords());
+    fs::remove_all(Bucket().cacheFolder);
+    storage.SetKeys(BucketRecords(), Bucket());
     ASSERT_EQ(storage.GetAddonPageData().size(), 24u);
-    EXPECT_FALSE(fs::exists(FolderToSave::FolderPath()));
+    EXPECT_FALSE(fs::exists(Bucket().cacheFolder));
 
     storage.LoadPreviewInformationForNextAddonPageData();
     const auto& records = storage.GetAddonPageData();
@@ -134,8 +132,8 @@ TEST_F(AddonPageDataFromServerTest, TheStorageFillsWithRemoteRecordsThatLoadFive
                            [](const auto& record) { return record->IsPreviewInformationLoaded(); });
     }));
     EXPECT_FALSE(records[5]->IsPreviewInformationLoaded());
-    EXPECT_EQ(FilesUnder(FolderToSave::FolderPath() / "names").size(), 5u);
-    fs::remove_all(FolderToSave::FolderPath());
+    EXPECT_EQ(FilesUnder(Bucket().cacheFolder / "names").size(), 5u);
+    fs::remove_all(Bucket().cacheFolder);
 }
 
 }  // namespace

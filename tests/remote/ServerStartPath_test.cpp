@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/CanvasCreator.h"
-#include "app/CanvasPool.h"
-#include "app/PageStack.h"
 #include "app/StartLoadingPage.h"
 #include "app/StartLoadingPageCreator.h"
 #include "app/StartLoadingPagePool.h"
+#include "app/framework/CanvasCreator.h"
+#include "app/framework/CanvasPool.h"
+#include "app/framework/PageStack.h"
 #include "app/views/StartLoadingPageView.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"

@@ -1,16 +1,18 @@
 #pragma once
 // A scene for tests of real page views: the app's frame (pointer routing, update, tweens, layout,
 // overlap contacts) on a fixed 1/60 s step, a canvas pool, and view pools added with their shipped
-// templates. A full-screen host page on `stack` opens boxes on its LocalPageStack. Pages are
+// templates, with the shell's navigator installed. A full-screen host page on `stack` opens boxes
+// on its LocalPageStack. Pages are
 // released and every transition ended before the scene goes.
 
 #include <memory>
 #include <string>
 
-#include "app/BaseCreator.h"
-#include "app/CanvasCreator.h"
-#include "app/CanvasPool.h"
-#include "app/PageStack.h"
+#include "app/ShellNavigator.h"
+#include "app/framework/BaseCreator.h"
+#include "app/framework/CanvasCreator.h"
+#include "app/framework/CanvasPool.h"
+#include "app/framework/PageStack.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Input.h"
@@ -35,6 +37,7 @@ public:
         engine::Canvas::SetScreenSize({1080.0f, 1920.0f});
         engine::EventSystem::Instance().SetDragThreshold(10.0f);
         engine::InstallSceneFrameHooks(loop, scene);
+        scene.CreateObject("Navigator").AddComponent<ShellNavigator>();
         engine::GameObject& canvases = scene.CreateObject("Canvases");
         canvasPool = canvases.AddComponent<CanvasPool>();
         canvases.AddComponent<CanvasCreator>();

@@ -1,0 +1,30 @@
+#pragma once
+// A full-screen page: it hides the page below while shown, and owns a local stack for the boxes it
+// opens over itself (whose DefaultPage is this page). The boxes are shown, hidden and leave with
+// the page, and while a box is open the top box gets the page's touches and back presses.
+// Main thread only.
+
+#include "app/framework/PageStack.h"
+#include "app/framework/UIBasePage.h"
+
+namespace catalogue {
+
+class UISimplePage : public UIBasePage {
+public:
+    explicit UISimplePage(PageStack& pageStack);
+
+    PageStack& LocalPageStack() { return _localPageStack; }
+
+    void PlayShowAnimation() override;
+    void PlayHideAnimation() override;
+    void CurrentPageShow(UIBasePage* previousPageToHide) override;
+    void CurrentPageHide(UIBasePage* previousPageToShow) override;
+    void OnPageInStackOrderChange(bool isLast) override;
+    void OnPageStackExit() override;
+    void OnEscape() override;
+
+private:
+    PageStack _localPageStack;
+};
+
+}  // namespace catalogue
