@@ -52,8 +52,8 @@ MainMenuPage::MainMenuPage(PageStack& mainPageStack)
 
     ChangeOptionsInInstructionDropdown(NowLanguage::Instance().Language());
     ChangeInstructionDropdownIndexToNone();
-    NowLanguage::Instance().OnLanguageChange.Subscribe(
-        this, &MainMenuPage::ChangeOptionsInInstructionDropdown);
+    _languageSubscriptions.Add(NowLanguage::Instance().OnLanguageChange, this,
+                               &MainMenuPage::ChangeOptionsInInstructionDropdown);
 }
 
 void MainMenuPage::ShowAddonsList() {
@@ -105,8 +105,7 @@ void MainMenuPage::OnPageStackExit() {
 void MainMenuPage::Dispose() {
     UIOverlayPage::Dispose();
     _elementsContainer.SetFree();
-    NowLanguage::Instance().OnLanguageChange.Unsubscribe(
-        this, &MainMenuPage::ChangeOptionsInInstructionDropdown);
+    _languageSubscriptions.Clear();
 }
 
 }  // namespace catalogue

@@ -8,6 +8,7 @@
 #include "app/framework/IPool.h"
 #include "app/framework/UIOverlayPage.h"
 #include "engine/core/Event.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/platform/SystemLanguage.h"
 
 namespace catalogue {
@@ -44,6 +45,7 @@ public:
 
 private:
     MainMenuPageElementsContainer& _elementsContainer;
+    engine::Subscriptions _languageSubscriptions;
 };
 
 }  // namespace catalogue

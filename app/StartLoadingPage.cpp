@@ -10,18 +10,18 @@ StartLoadingPage::StartLoadingPage(PageStack& mainPageStack, ILoader& linksLoade
     : UISimplePage(mainPageStack), _elementsContainer(TakeView(Pool)), _loader(linksLoader) {
     InitializeProperties(_elementsContainer);
     _elementsContainer.RestartButton().OnClick.Subscribe([this] { OnRestartButtonClick.Raise(); });
-    _loader.OnLoadingStart().Subscribe(this, &StartLoadingPage::SetActiveElementsOnLoadingStart);
-    _loader.OnProgressUpdate().Subscribe(this, &StartLoadingPage::UpdateLoadingBar);
-    _loader.OnLoadEnd().Subscribe(this, &StartLoadingPage::SetActiveElementsOnLoadingEnd);
+    _loaderSubscriptions.Add(_loader.OnLoadingStart(), this,
+                             &StartLoadingPage::SetActiveElementsOnLoadingStart);
+    _loaderSubscriptions.Add(_loader.OnProgressUpdate(), this, &StartLoadingPage::UpdateLoadingBar);
+    _loaderSubscriptions.Add(_loader.OnLoadEnd(), this,
+                             &StartLoadingPage::SetActiveElementsOnLoadingEnd);
     OnRestartButtonClick.Subscribe(this, &StartLoadingPage::Restart);
 }
 
 void StartLoadingPage::Dispose() {
     UISimplePage::Dispose();
     // The loader may outlive the page; a disposed page must not be called back.
-    _loader.OnLoadingStart().Unsubscribe(this, &StartLoadingPage::SetActiveElementsOnLoadingStart);
-    _loader.OnProgressUpdate().Unsubscribe(this, &StartLoadingPage::UpdateLoadingBar);
-    _loader.OnLoadEnd().Unsubscribe(this, &StartLoadingPage::SetActiveElementsOnLoadingEnd);
+    _loaderSubscriptions.Clear();
     _elementsContainer.SetFree();
 }
 

@@ -7,6 +7,7 @@
 #include "app/framework/IPool.h"
 #include "app/framework/UISimplePage.h"
 #include "engine/core/Event.h"
+#include "engine/core/Subscriptions.h"
 #include "loading/LoadResult.h"
 
 class ILoader;
@@ -31,6 +32,7 @@ private:
 
     StartLoadingPageElementsContainer& _elementsContainer;
     ILoader& _loader;
+    engine::Subscriptions _loaderSubscriptions;
 };
 
 }  // namespace catalogue

@@ -36,7 +36,8 @@ void AddonPage::SetData(AddonPageData& addonPageData) {
 }
 
 void AddonPage::LoadDescription(AddonPageData& addonPageData) {
-    addonPageData.OnAddonTextFillLoaded.Subscribe(this, &AddonPage::SetDescriptionAndVersions);
+    _recordSubscriptions.Add(addonPageData.OnAddonTextFillLoaded, this,
+                             &AddonPage::SetDescriptionAndVersions);
     if (addonPageData.IsAddonTextFillLoaded()) {
         SetDescriptionAndVersions();
     } else {
@@ -54,7 +55,7 @@ void AddonPage::SetDescriptionAndVersions() {
 }
 
 void AddonPage::LoadImages(AddonPageData& addonPageData) {
-    addonPageData.OnImageLoaded.Subscribe(this, &AddonPage::SetImage);
+    _recordSubscriptions.Add(addonPageData.OnImageLoaded, this, &AddonPage::SetImage);
     const int count = addonPageData.ImagesCount();
     _elementsContainer.SetImageCount(count);
     for (int index = 0; index < count; ++index) {
@@ -135,9 +136,8 @@ void AddonPage::StartLoadingAddonAndOpenModPage() {
 
 void AddonPage::Dispose() {
     UISimplePage::Dispose();
-    _addonPageData->OnAddonTextFillLoaded.Unsubscribe(this, &AddonPage::SetDescriptionAndVersions);
+    _recordSubscriptions.Clear();
     _addonPageData->CancelAddonTextFillLoading();
-    _addonPageData->OnImageLoaded.Unsubscribe(this, &AddonPage::SetImage);
     _addonPageData->CancelAllImageLoading();
     _elementsContainer.SetFree();
 }

@@ -11,6 +11,7 @@
 #include "data/AddonPageData.h"
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Task.h"
 #include "pages/AddonPageElementsContainer.h"
 
@@ -50,6 +51,7 @@ private:
 
     AddonPageElementsContainer& _elementsContainer;
     const std::shared_ptr<AddonPageData> _addonPageData;
+    engine::Subscriptions _recordSubscriptions;
 };
 
 }  // namespace catalogue

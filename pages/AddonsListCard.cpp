@@ -39,7 +39,8 @@ void AddonsListCard::SetAddonPageData(std::shared_ptr<AddonPageData> record) {
     if (_addonPageData->IsPreviewImageLoaded()) {
         SetPreviewImage();
     } else {
-        _addonPageData->OnPreviewImageLoaded.Subscribe(this, &AddonsListCard::SetPreviewImage);
+        _recordSubscriptions.Add(_addonPageData->OnPreviewImageLoaded, this,
+                                 &AddonsListCard::SetPreviewImage);
         _addonPageData->LoadPreviewImage();
     }
 }
@@ -56,7 +57,7 @@ void AddonsListCard::OnDestroy() {
 
 void AddonsListCard::StopWaitingForPreviewImage() {
     if (_addonPageData) {
-        _addonPageData->OnPreviewImageLoaded.Unsubscribe(this, &AddonsListCard::SetPreviewImage);
+        _recordSubscriptions.Clear();
         _addonPageData->CancelPreviewImageLoading();
         _addonPageData.reset();
     }

@@ -8,6 +8,7 @@
 #include "data/AddonPageData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Task.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ private:
     engine::Task<void> ShowPreviewImage(std::shared_ptr<AddonPageData> record);
 
     std::shared_ptr<AddonPageData> _addonPageData;
+    engine::Subscriptions _recordSubscriptions;
 };
 
 }  // namespace catalogue

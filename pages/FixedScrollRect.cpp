@@ -29,16 +29,13 @@ void FixedScrollRect::Initialize() {
                                "': the content has no OnRectTransformSizeChangedNotifier");
     }
     _childPositions.clear();
-    notifier->OnRectTransformSizeChanged.Subscribe(this, &FixedScrollRect::UpdateChildPositions);
-    _contentNotifier = notifier;
+    _subscriptions.Add(notifier->OnRectTransformSizeChanged, this,
+                       &FixedScrollRect::UpdateChildPositions);
     _isInitialized = true;
 }
 
 void FixedScrollRect::OnDestroy() {
-    if (OnRectTransformSizeChangedNotifier* notifier = _contentNotifier.Get()) {
-        notifier->OnRectTransformSizeChanged.Unsubscribe(this,
-                                                         &FixedScrollRect::UpdateChildPositions);
-    }
+    _subscriptions.Clear();
 }
 
 void FixedScrollRect::ToBaseState() {

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -71,7 +72,7 @@ private:
 
     engine::RectTransform* _transform = nullptr;
     engine::ScrollRect* _scrollRect = nullptr;
-    engine::WeakRef<OnRectTransformSizeChangedNotifier> _contentNotifier;
+    engine::Subscriptions _subscriptions;
     std::vector<engine::Vector2> _childPositions;
     bool _needLerp = false;
     bool _isDragging = false;

@@ -24,10 +24,12 @@ OpenModPage::OpenModPage(PageStack& mainPageStack, ILoaderInFile& addonLoader)
     OnReloadButtonClick.Subscribe(this, &OpenModPage::ReloadMod);
     OnRateUsButtonClick.Subscribe([] { InAppReview::RateUs(); });
 
-    _addonLoader.OnLoadingStart().Subscribe(this, &OpenModPage::ActivateElementOnLoadingStart);
-    _addonLoader.OnLoadEnd().Subscribe(this, &OpenModPage::ActivateElementOnLoadingEnd);
-    _addonLoader.OnLoadEnd().Subscribe(this, &OpenModPage::ShowNativeMessageBox);
-    _addonLoader.OnLoadEnd().Subscribe(this, &OpenModPage::PlaySuccessSound);
+    _loaderSubscriptions.Add(_addonLoader.OnLoadingStart(), this,
+                             &OpenModPage::ActivateElementOnLoadingStart);
+    _loaderSubscriptions.Add(_addonLoader.OnLoadEnd(), this,
+                             &OpenModPage::ActivateElementOnLoadingEnd);
+    _loaderSubscriptions.Add(_addonLoader.OnLoadEnd(), this, &OpenModPage::ShowNativeMessageBox);
+    _loaderSubscriptions.Add(_addonLoader.OnLoadEnd(), this, &OpenModPage::PlaySuccessSound);
     InitializeLoadingBar();
     InitializeLoadingPercentsText();
     // A loader that has already finished raises nothing when started: the page shows the ready
@@ -48,16 +50,7 @@ void OpenModPage::Dispose() {
     UISimplePage::Dispose();
     // The loader is the record's: nothing of this page may hear of it any more, not even the end
     // of the cancelled load.
-    _addonLoader.OnLoadingStart().Unsubscribe(this, &OpenModPage::ActivateElementOnLoadingStart);
-    _addonLoader.OnLoadEnd().Unsubscribe(this, &OpenModPage::ActivateElementOnLoadingEnd);
-    _addonLoader.OnLoadEnd().Unsubscribe(this, &OpenModPage::ShowNativeMessageBox);
-    _addonLoader.OnLoadEnd().Unsubscribe(this, &OpenModPage::PlaySuccessSound);
-    _addonLoader.OnLoadingStart().Unsubscribe(this, &OpenModPage::BarToStart);
-    _addonLoader.OnProgressUpdate().Unsubscribe(this, &OpenModPage::BarToProgress);
-    _addonLoader.OnLoadEnd().Unsubscribe(this, &OpenModPage::BarToEnd);
-    _addonLoader.OnLoadingStart().Unsubscribe(this, &OpenModPage::PercentsToStart);
-    _addonLoader.OnProgressUpdate().Unsubscribe(this, &OpenModPage::PercentsToProgress);
-    _addonLoader.OnLoadEnd().Unsubscribe(this, &OpenModPage::PercentsToEnd);
+    _loaderSubscriptions.Clear();
     _addonLoader.Cancel();
     _elementsContainer.SetFree();
 }
@@ -88,18 +81,19 @@ void OpenModPage::ShowLoadedFile() {
 }
 
 void OpenModPage::InitializeLoadingBar() {
-    _addonLoader.OnLoadingStart().Subscribe(this, &OpenModPage::BarToStart);
-    _addonLoader.OnProgressUpdate().Subscribe(this, &OpenModPage::BarToProgress);
-    _addonLoader.OnLoadEnd().Subscribe(this, &OpenModPage::BarToEnd);
+    _loaderSubscriptions.Add(_addonLoader.OnLoadingStart(), this, &OpenModPage::BarToStart);
+    _loaderSubscriptions.Add(_addonLoader.OnProgressUpdate(), this, &OpenModPage::BarToProgress);
+    _loaderSubscriptions.Add(_addonLoader.OnLoadEnd(), this, &OpenModPage::BarToEnd);
 }
 
 void OpenModPage::InitializeLoadingPercentsText() {
     if (_elementsContainer.PercentsText() == nullptr) {
         return;
     }
-    _addonLoader.OnLoadingStart().Subscribe(this, &OpenModPage::PercentsToStart);
-    _addonLoader.OnProgressUpdate().Subscribe(this, &OpenModPage::PercentsToProgress);
-    _addonLoader.OnLoadEnd().Subscribe(this, &OpenModPage::PercentsToEnd);
+    _loaderSubscriptions.Add(_addonLoader.OnLoadingStart(), this, &OpenModPage::PercentsToStart);
+    _loaderSubscriptions.Add(_addonLoader.OnProgressUpdate(), this,
+                             &OpenModPage::PercentsToProgress);
+    _loaderSubscriptions.Add(_addonLoader.OnLoadEnd(), this, &OpenModPage::PercentsToEnd);
 }
 
 void OpenModPage::ShowNativeMessageBox(LoadResult result) {

@@ -11,6 +11,7 @@
 #include "app/framework/IPool.h"
 #include "app/framework/UISimplePage.h"
 #include "engine/core/Event.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/core/Task.h"
 #include "loading/ILoaderInFile.h"
 #include "loading/OpenAddonResult.h"
@@ -60,6 +61,8 @@ private:
 
     OpenModPageElementsContainer& _elementsContainer;
     ILoaderInFile& _addonLoader;
+    // Everything this page hears of the record's loader.
+    engine::Subscriptions _loaderSubscriptions;
 };
 
 }  // namespace catalogue

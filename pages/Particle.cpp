@@ -26,13 +26,11 @@ void Particle::Awake() {
         engine::Log::Error("particle '" + Object().Name() + "' has no particle emitter");
         return;
     }
-    _particleSystem->OnStopped.Subscribe(this, &Particle::OnParticleSystemStopped);
+    _subscriptions.Add(_particleSystem->OnStopped, this, &Particle::OnParticleSystemStopped);
 }
 
 void Particle::OnDestroy() {
-    if (engine::ParticleEmitter* emitter = _particleSystem.Get()) {
-        emitter->OnStopped.Unsubscribe(this, &Particle::OnParticleSystemStopped);
-    }
+    _subscriptions.Clear();
 }
 
 void Particle::EnableOnPosition(engine::Vector2 position) {

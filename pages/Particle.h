@@ -8,6 +8,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/particles/ParticleEmitter.h"
 
 namespace catalogue {
@@ -31,6 +32,7 @@ private:
     void OnParticleSystemStopped();
 
     engine::WeakRef<engine::ParticleEmitter> _particleSystem;
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace catalogue

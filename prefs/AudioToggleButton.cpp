@@ -29,23 +29,15 @@ void AudioToggleButton::Awake() {
 void AudioToggleButton::Start() {
     AudioMuteChanger& changer = AudioMuteChanger::Instance();
     ChangeVolume(changer.IsMute());
-    changer.OnVolumeChange.Subscribe(this, &AudioToggleButton::ChangeVolume);
-    _subscribed = true;
+    _subscriptions.Add(changer.OnVolumeChange, this, &AudioToggleButton::ChangeVolume);
     if (engine::Toggle* toggle = _volumeToggle.Get()) {
-        toggle->OnValueChanged.Subscribe(this, &AudioToggleButton::OnVolumeChange);
+        _subscriptions.Add(toggle->OnValueChanged, this, &AudioToggleButton::OnVolumeChange);
     }
 }
 
 // The switch outlives every view, so a destroyed toggle must leave no handler on it.
 void AudioToggleButton::OnDestroy() {
-    if (!_subscribed) {
-        return;
-    }
-    _subscribed = false;
-    AudioMuteChanger::Instance().OnVolumeChange.Unsubscribe(this, &AudioToggleButton::ChangeVolume);
-    if (engine::Toggle* toggle = _volumeToggle.Get()) {
-        toggle->OnValueChanged.Unsubscribe(this, &AudioToggleButton::OnVolumeChange);
-    }
+    _subscriptions.Clear();
 }
 
 }  // namespace catalogue

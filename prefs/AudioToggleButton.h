@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine {
 class Toggle;
@@ -26,7 +27,7 @@ protected:
 
 private:
     engine::WeakRef<engine::Toggle> _volumeToggle;
-    bool _subscribed = false;
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace catalogue

@@ -29,21 +29,14 @@ void LanguageDropdown::Awake() {
 void LanguageDropdown::Start() {
     NowLanguage& nowLanguage = NowLanguage::Instance();
     ShowLanguage(nowLanguage.Language());
-    nowLanguage.OnLanguageChange.Subscribe(this, &LanguageDropdown::ShowLanguage);
-    _followsLanguage = true;
+    _subscriptions.Add(nowLanguage.OnLanguageChange, this, &LanguageDropdown::ShowLanguage);
     if (engine::Dropdown* dropdown = _dropdown.Get()) {
-        dropdown->OnValueChanged.Subscribe(this, &LanguageDropdown::SetLanguage);
+        _subscriptions.Add(dropdown->OnValueChanged, this, &LanguageDropdown::SetLanguage);
     }
 }
 
 void LanguageDropdown::OnDestroy() {
-    if (_followsLanguage) {
-        _followsLanguage = false;
-        NowLanguage::Instance().OnLanguageChange.Unsubscribe(this, &LanguageDropdown::ShowLanguage);
-        if (engine::Dropdown* dropdown = _dropdown.Get()) {
-            dropdown->OnValueChanged.Unsubscribe(this, &LanguageDropdown::SetLanguage);
-        }
-    }
+    _subscriptions.Clear();
 }
 
 }  // namespace catalogue

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/ui/Dropdown.h"
 
@@ -30,7 +31,7 @@ protected:
 
 private:
     engine::WeakRef<engine::Dropdown> _dropdown;
-    bool _followsLanguage = false;
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace catalogue

@@ -25,16 +25,11 @@ void OnAudioMuteSpriteChanger::Awake() {
 void OnAudioMuteSpriteChanger::Start() {
     AudioMuteChanger& changer = AudioMuteChanger::Instance();
     ChangeVolume(changer.IsMute());
-    changer.OnVolumeChange.Subscribe(this, &OnAudioMuteSpriteChanger::ChangeVolume);
-    _subscribed = true;
+    _subscriptions.Add(changer.OnVolumeChange, this, &OnAudioMuteSpriteChanger::ChangeVolume);
 }
 
 void OnAudioMuteSpriteChanger::OnDestroy() {
-    if (_subscribed) {
-        _subscribed = false;
-        AudioMuteChanger::Instance().OnVolumeChange.Unsubscribe(
-            this, &OnAudioMuteSpriteChanger::ChangeVolume);
-    }
+    _subscriptions.Clear();
 }
 
 }  // namespace catalogue

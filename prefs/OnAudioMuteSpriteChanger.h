@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ protected:
 
 private:
     engine::WeakRef<engine::Image> _image;
-    bool _subscribed = false;
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace catalogue

@@ -26,16 +26,11 @@ void OnAudioMuteTextChanger::Awake() {
 void OnAudioMuteTextChanger::Start() {
     AudioMuteChanger& changer = AudioMuteChanger::Instance();
     ChangeVolume(changer.IsMute());
-    changer.OnVolumeChange.Subscribe(this, &OnAudioMuteTextChanger::ChangeVolume);
-    _subscribed = true;
+    _subscriptions.Add(changer.OnVolumeChange, this, &OnAudioMuteTextChanger::ChangeVolume);
 }
 
 void OnAudioMuteTextChanger::OnDestroy() {
-    if (_subscribed) {
-        _subscribed = false;
-        AudioMuteChanger::Instance().OnVolumeChange.Unsubscribe(
-            this, &OnAudioMuteTextChanger::ChangeVolume);
-    }
+    _subscriptions.Clear();
 }
 
 }  // namespace catalogue

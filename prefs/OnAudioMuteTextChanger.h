@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Subscriptions.h"
 #include "prefs/language/LocalizedString.h"
 
 namespace catalogue {
@@ -30,7 +31,7 @@ protected:
 
 private:
     engine::WeakRef<TextLocalization> _text;
-    bool _subscribed = false;
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace catalogue

@@ -104,10 +104,7 @@ void UIBasePage::DisposeOnce() {
         return;
     }
     _isDisposed = true;
-    if (BasePageAnimator* animator = Animator()) {
-        animator->OnHideAnimationEnd.Unsubscribe(this, &UIBasePage::DisposeIfOutOfStack);
-        animator->OnShowAnimationEnd.Unsubscribe(this, &UIBasePage::DisposeIfOutOfStack);
-    }
+    _animatorSubscriptions.Clear();
     Dispose();
 }
 
@@ -122,8 +119,10 @@ void UIBasePage::InitializeProperties(BaseElementsContainer& container) {
                                "' has no page animator or canvas group");
     }
     // A page that left while its show transition still ran is disposed when that ends.
-    animator->OnHideAnimationEnd.Subscribe(this, &UIBasePage::DisposeIfOutOfStack);
-    animator->OnShowAnimationEnd.Subscribe(this, &UIBasePage::DisposeIfOutOfStack);
+    _animatorSubscriptions.Add(animator->OnHideAnimationEnd, this,
+                               &UIBasePage::DisposeIfOutOfStack);
+    _animatorSubscriptions.Add(animator->OnShowAnimationEnd, this,
+                               &UIBasePage::DisposeIfOutOfStack);
 }
 
 }  // namespace catalogue

@@ -13,6 +13,7 @@
 #include "app/framework/IPool.h"
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine {
 class CanvasGroup;
@@ -73,6 +74,7 @@ protected:
 private:
     void DisposeOnce();
 
+    engine::Subscriptions _animatorSubscriptions;
     engine::WeakRef<engine::CanvasGroup> _canvasGroup;
     engine::WeakRef<BasePageAnimator> _animator;
     bool _isHideByEscape = true;

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/MainThread.h"
 
 namespace engine {
@@ -90,6 +91,14 @@ public:
                 return;
             }
         }
+    }
+
+    // Reads as dead once the event is destroyed (for holders of its subscriptions).
+    LifetimeWatch Watch() const {
+        if (!_alive) {
+            _alive = std::make_shared<char>(0);
+        }
+        return LifetimeWatch(_alive);
     }
 
     std::size_t Count() const {
@@ -192,6 +201,8 @@ private:
     std::size_t _liveCount = 0;
     std::uint64_t _lastId = 0;
     RaiseFrame* _raising = nullptr;
+    // Made on the first Watch only: most events are never watched.
+    mutable std::shared_ptr<char> _alive;
 };
 
 }  // namespace engine

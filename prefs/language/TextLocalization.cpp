@@ -56,8 +56,7 @@ void TextLocalization::Awake() {
 void TextLocalization::Start() {
     NowLanguage& nowLanguage = NowLanguage::Instance();
     SetTextToLanguage(nowLanguage.Language());
-    nowLanguage.OnLanguageChange.Subscribe(this, &TextLocalization::SetTextToLanguage);
-    _followsLanguage = true;
+    _subscriptions.Add(nowLanguage.OnLanguageChange, this, &TextLocalization::SetTextToLanguage);
 }
 
 void TextLocalization::OnDestroy() {
@@ -65,11 +64,7 @@ void TextLocalization::OnDestroy() {
 }
 
 void TextLocalization::StopFollowingLanguage() {
-    if (_followsLanguage) {
-        _followsLanguage = false;
-        NowLanguage::Instance().OnLanguageChange.Unsubscribe(this,
-                                                             &TextLocalization::SetTextToLanguage);
-    }
+    _subscriptions.Clear();
 }
 
 }  // namespace catalogue

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/platform/SystemLanguage.h"
 #include "prefs/language/LocalizationConverter.h"
 #include "prefs/language/LocalizedString.h"
@@ -45,7 +46,7 @@ private:
 
     LocalizedTexts _localizedTexts;
     engine::WeakRef<engine::Text> _text;
-    bool _followsLanguage = false;
+    engine::Subscriptions _subscriptions;
 };
 
 }  // namespace catalogue
