@@ -29,6 +29,10 @@ const std::string& BucketData::BucketURL() {
 }
 
 void BucketData::SetBucketURL(const std::string& url) {
+    Url() = CheckedBucketURL(url);
+}
+
+std::string BucketData::CheckedBucketURL(const std::string& url) {
     const std::string shown = "'" + url.substr(0, 120) + (url.size() > 120 ? "…'" : "'");
     const std::size_t scheme = SchemeLength(url);
     if (scheme == 0) {
@@ -52,7 +56,7 @@ void BucketData::SetBucketURL(const std::string& url) {
     if (trimmed.size() == scheme || trimmed[scheme] == '/') {
         throw std::invalid_argument("the bucket address " + shown + " names no host");
     }
-    Url() = std::move(trimmed);
+    return trimmed;
 }
 
 }  // namespace catalogue

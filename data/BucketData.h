@@ -20,6 +20,8 @@ public:
     // Takes an http or https address with a host and no query or fragment; trailing slashes are
     // dropped. Throws std::invalid_argument naming the address otherwise.
     static void SetBucketURL(const std::string& url);
+    // The address SetBucketURL would take, without taking it; throws as it does.
+    static std::string CheckedBucketURL(const std::string& url);
 };
 
 }  // namespace catalogue
