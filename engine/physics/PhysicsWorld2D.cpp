@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -21,6 +22,10 @@ namespace {
 // Overlaps shallower than this are float noise, not contacts to push apart.
 constexpr float PushEpsilon = 1e-5f;
 constexpr int PushPasses = 4;
+// A move is cut into pieces no longer than this share of the thinnest shape on its path.
+constexpr float SafeTravelShare = 0.4f;
+// Shapes thinner than this are not worth more pieces.
+constexpr float MinSubStepTravel = 0.001f;
 
 std::unordered_map<const Scene*, WeakRef<PhysicsWorld2D>>& Registry() {
     static std::unordered_map<const Scene*, WeakRef<PhysicsWorld2D>> worlds;
@@ -37,6 +42,13 @@ std::uint64_t KeyOf(std::uint32_t a, std::uint32_t b) {
 
 bool KeyLess(const auto& a, const auto& b) {
     return a.key < b.key;
+}
+
+Rect Joined(const Rect& a, const Rect& b) {
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
 bool IsFinite(const Rect& r) {
@@ -180,10 +192,64 @@ void PhysicsWorld2D::Move(Body2D& body, float seconds) {
         return;
     }
     // One axis at a time: a body sliding along a floor of several boxes never catches on seams.
-    body.SetPosition(body.Position() + Vector2{delta.x, 0.0f});
-    PushOut(body);
-    body.SetPosition(body.Position() + Vector2{0.0f, delta.y});
-    PushOut(body);
+    MoveAlong(body, {delta.x, 0.0f});
+    MoveAlong(body, {0.0f, delta.y});
+}
+
+void PhysicsWorld2D::MoveAlong(Body2D& body, Vector2 delta) {
+    const float length = std::fabs(delta.x) + std::fabs(delta.y);
+    const float safe = SafeTravel(body, delta);
+    int pieces = 1;
+    if (std::isfinite(length) && length > safe) {
+        pieces = static_cast<int>(std::min(std::ceil(length / safe), float{MaxSubSteps}));
+    }
+    const Vector2 piece = delta / static_cast<float>(pieces);
+    for (int i = 0; i < pieces; ++i) {
+        body.SetPosition(body.Position() + piece);
+        PushOut(body);
+        // Stopped by a surface: the rest of the move would only press it into it.
+        if (Vector2::Dot(body.Velocity(), delta) <= 0.0f) {
+            return;
+        }
+    }
+}
+
+float PhysicsWorld2D::SafeTravel(Body2D& body, Vector2 delta) const {
+    const bool alongX = delta.x != 0.0f;
+    const auto extent = [alongX](const Rect& bounds) {
+        return alongX ? bounds.width : bounds.height;
+    };
+    float thinnest = std::numeric_limits<float>::infinity();
+    Rect path{};
+    bool hasShape = false;
+    for (Shape2D* own : body.Object().GetComponents<Shape2D>()) {
+        if (own->IsTrigger() || !IsLive(own->_shapeId, own)) {
+            continue;
+        }
+        const Rect bounds = own->InWorld().Bounds();
+        thinnest = std::min(thinnest, extent(bounds));
+        path = hasShape ? Joined(path, bounds) : bounds;
+        hasShape = true;
+    }
+    if (!hasShape) {
+        return thinnest;
+    }
+    Rect moved = path;
+    moved.x += delta.x;
+    moved.y += delta.y;
+    path = Joined(path, moved);
+    for (const Solid& solid : _solids) {
+        if (&solid.component->Object() == &body.Object()) {
+            continue;
+        }
+        const Rect bounds = (solid.dynamicBody ? solid.component->InWorld() : solid.shape).Bounds();
+        if (path.Overlaps(bounds)) {
+            thinnest = std::min(thinnest, extent(bounds));
+        }
+    }
+    // Under half of the thinner one: a piece never carries a body past the middle of a solid,
+    // from where the push out would go the wrong way.
+    return std::max(thinnest * SafeTravelShare, MinSubStepTravel);
 }
 
 void PhysicsWorld2D::PlaceSolids() {
