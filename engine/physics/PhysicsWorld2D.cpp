@@ -198,10 +198,14 @@ void PhysicsWorld2D::Move(Body2D& body, float seconds) {
 
 void PhysicsWorld2D::MoveAlong(Body2D& body, Vector2 delta) {
     const float length = std::fabs(delta.x) + std::fabs(delta.y);
-    const float safe = SafeTravel(body, delta);
     int pieces = 1;
-    if (std::isfinite(length) && length > safe) {
-        pieces = static_cast<int>(std::min(std::ceil(length / safe), float{MaxSubSteps}));
+    // A move short against every solid, the body's own shapes among them, needs no look ahead.
+    const float thinnest = delta.x != 0.0f ? _thinnestSolid.x : _thinnestSolid.y;
+    if (std::isfinite(length) && length > thinnest * SafeTravelShare) {
+        const float safe = SafeTravel(body, delta);
+        if (length > safe) {
+            pieces = static_cast<int>(std::min(std::ceil(length / safe), float{MaxSubSteps}));
+        }
     }
     const Vector2 piece = delta / static_cast<float>(pieces);
     for (int i = 0; i < pieces; ++i) {
@@ -219,41 +223,45 @@ float PhysicsWorld2D::SafeTravel(Body2D& body, Vector2 delta) const {
     const auto extent = [alongX](const Rect& bounds) {
         return alongX ? bounds.width : bounds.height;
     };
-    float thinnest = std::numeric_limits<float>::infinity();
+    float thinnestOwn = std::numeric_limits<float>::infinity();
     Rect path{};
-    bool hasShape = false;
     for (Shape2D* own : body.Object().GetComponents<Shape2D>()) {
         if (own->IsTrigger() || !IsLive(own->_shapeId, own)) {
             continue;
         }
         const Rect bounds = own->InWorld().Bounds();
-        thinnest = std::min(thinnest, extent(bounds));
-        path = hasShape ? Joined(path, bounds) : bounds;
-        hasShape = true;
+        path = std::isinf(thinnestOwn) ? bounds : Joined(path, bounds);
+        thinnestOwn = std::min(thinnestOwn, extent(bounds));
     }
-    if (!hasShape) {
-        return thinnest;
+    if (std::isinf(thinnestOwn)) {
+        return thinnestOwn;
     }
     Rect moved = path;
     moved.x += delta.x;
     moved.y += delta.y;
     path = Joined(path, moved);
+    float thinnestOnPath = std::numeric_limits<float>::infinity();
     for (const Solid& solid : _solids) {
         if (&solid.component->Object() == &body.Object()) {
             continue;
         }
         const Rect bounds = (solid.dynamicBody ? solid.component->InWorld() : solid.shape).Bounds();
         if (path.Overlaps(bounds)) {
-            thinnest = std::min(thinnest, extent(bounds));
+            thinnestOnPath = std::min(thinnestOnPath, extent(bounds));
         }
     }
-    // Under half of the thinner one: a piece never carries a body past the middle of a solid,
-    // from where the push out would go the wrong way.
-    return std::max(thinnest * SafeTravelShare, MinSubStepTravel);
+    // Nothing on the path: one piece. Otherwise under half of the thinner one, so that a piece
+    // never carries a body past the middle of a solid, from where the push out goes the wrong way.
+    if (std::isinf(thinnestOnPath)) {
+        return thinnestOnPath;
+    }
+    return std::max(std::min(thinnestOwn, thinnestOnPath) * SafeTravelShare, MinSubStepTravel);
 }
 
 void PhysicsWorld2D::PlaceSolids() {
     _solids.clear();
+    _thinnestSolid = {std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::infinity()};
     for (const auto& [id, shape] : _shapes) {
         if (shape->IsTrigger() || !IsUsable(*shape)) {
             continue;
@@ -261,6 +269,8 @@ void PhysicsWorld2D::PlaceSolids() {
         Body2D* body = shape->AttachedBody();
         const bool moves = body && body->Type() == BodyType::Dynamic && body->IsActiveAndEnabled();
         _solids.push_back({shape->InWorld(), shape, moves ? body : nullptr});
+        const Vector2 size = _solids.back().shape.halfSize * 2.0f;
+        _thinnestSolid = {std::min(_thinnestSolid.x, size.x), std::min(_thinnestSolid.y, size.y)};
     }
 }
 

@@ -149,6 +149,8 @@ private:
     // Scratch space kept between steps.
     std::vector<Placed> _placed;
     std::vector<Solid> _solids;
+    // The narrowest and the flattest of _solids.
+    Vector2 _thinnestSolid;
     std::vector<Contact> _found;
     std::vector<Contact> _ended;
     std::vector<Contact> _begun;
