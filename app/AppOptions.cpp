@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <limits>
+#include <stdexcept>
 #include <string>
+
+#include "data/BucketData.h"
 
 namespace catalogue {
 namespace {
@@ -79,7 +82,11 @@ AppSceneOptions AppSceneOptionsFrom(const engine::ApplicationOptions& options) {
     }
     scene.ads = AdsRunOptionsFrom(options);
     if (const std::string* bucket = options.Extra(RemoteOption)) {
-        scene.bucketUrl = *bucket;
+        try {
+            scene.bucketUrl = BucketData::CheckedBucketURL(*bucket);
+        } catch (const std::invalid_argument& error) {
+            throw engine::OptionsError(std::string("option ") + RemoteOption + ": " + error.what());
+        }
     }
     if (const std::string* seed = options.Extra(CatalogueSeedOption)) {
         scene.catalogueSeed = Seed(CatalogueSeedOption, *seed);

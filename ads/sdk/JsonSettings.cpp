@@ -1,9 +1,11 @@
 #include "ads/sdk/JsonSettings.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/platform/BoundedFileReader.h"
+#include "engine/platform/JsonFile.h"
 
 namespace sdk {
 namespace {
@@ -15,11 +17,8 @@ std::string Describe(double value) {
 }  // namespace
 
 JsonSettings JsonSettings::Load(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    if (!input) {
-        throw std::runtime_error(file.string() + ": cannot be read");
-    }
-    nlohmann::json root = nlohmann::json::parse(input, nullptr, false);
+    const std::string text = engine::BoundedFileReader::Read(file, engine::JsonFile::MostBytes);
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         throw std::runtime_error(file.string() + ": not valid JSON");
     }

@@ -2,22 +2,32 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <stdexcept>
-#include <system_error>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/BoundedFileReader.h"
 
 namespace engine {
 
+namespace {
+// Far above any sound the app ships.
+constexpr std::uint64_t MostSoundBytes = std::uint64_t{64} << 20;
+}  // namespace
+
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    const BoundedFileReader::Result file = BoundedFileReader::TryRead(path, MostSoundBytes);
+    if (file.problem == BoundedFileReader::Problem::Missing) {
         throw std::runtime_error("sound file " + path.string() + " is missing");
+    }
+    if (file.problem != BoundedFileReader::Problem::None) {
+        throw std::runtime_error("cannot read sound " + path.string() + ": " + file.reason);
     }
     if (AudioSystem::IsSilent()) {
         return std::make_shared<AudioClip>(nullptr);
     }
-    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* stream =
+        SDL_RWFromConstMem(file.content.data(), static_cast<int>(file.content.size()));
     if (!stream) {
         throw std::runtime_error("cannot read sound " + path.string() + ": " + SDL_GetError());
     }

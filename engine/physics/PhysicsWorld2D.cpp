@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -21,6 +22,10 @@ namespace {
 // Overlaps shallower than this are float noise, not contacts to push apart.
 constexpr float PushEpsilon = 1e-5f;
 constexpr int PushPasses = 4;
+// A move is cut into pieces no longer than this share of the thinnest shape on its path.
+constexpr float SafeTravelShare = 0.4f;
+// Shapes thinner than this are not worth more pieces.
+constexpr float MinSubStepTravel = 0.001f;
 
 std::unordered_map<const Scene*, WeakRef<PhysicsWorld2D>>& Registry() {
     static std::unordered_map<const Scene*, WeakRef<PhysicsWorld2D>> worlds;
@@ -37,6 +42,13 @@ std::uint64_t KeyOf(std::uint32_t a, std::uint32_t b) {
 
 bool KeyLess(const auto& a, const auto& b) {
     return a.key < b.key;
+}
+
+Rect Joined(const Rect& a, const Rect& b) {
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
 bool IsFinite(const Rect& r) {
@@ -180,14 +192,76 @@ void PhysicsWorld2D::Move(Body2D& body, float seconds) {
         return;
     }
     // One axis at a time: a body sliding along a floor of several boxes never catches on seams.
-    body.SetPosition(body.Position() + Vector2{delta.x, 0.0f});
-    PushOut(body);
-    body.SetPosition(body.Position() + Vector2{0.0f, delta.y});
-    PushOut(body);
+    MoveAlong(body, {delta.x, 0.0f});
+    MoveAlong(body, {0.0f, delta.y});
+}
+
+void PhysicsWorld2D::MoveAlong(Body2D& body, Vector2 delta) {
+    const float length = std::fabs(delta.x) + std::fabs(delta.y);
+    int pieces = 1;
+    // A move short against every solid, the body's own shapes among them, needs no look ahead.
+    const float thinnest = delta.x != 0.0f ? _thinnestSolid.x : _thinnestSolid.y;
+    if (std::isfinite(length) && length > thinnest * SafeTravelShare) {
+        const float safe = SafeTravel(body, delta);
+        if (length > safe) {
+            pieces = static_cast<int>(std::min(std::ceil(length / safe), float{MaxSubSteps}));
+        }
+    }
+    const Vector2 piece = delta / static_cast<float>(pieces);
+    for (int i = 0; i < pieces; ++i) {
+        body.SetPosition(body.Position() + piece);
+        PushOut(body);
+        // Stopped by a surface: the rest of the move would only press it into it.
+        if (Vector2::Dot(body.Velocity(), delta) <= 0.0f) {
+            return;
+        }
+    }
+}
+
+float PhysicsWorld2D::SafeTravel(Body2D& body, Vector2 delta) const {
+    const bool alongX = delta.x != 0.0f;
+    const auto extent = [alongX](const Rect& bounds) {
+        return alongX ? bounds.width : bounds.height;
+    };
+    float thinnestOwn = std::numeric_limits<float>::infinity();
+    Rect path{};
+    for (Shape2D* own : body.Object().GetComponents<Shape2D>()) {
+        if (own->IsTrigger() || !IsLive(own->_shapeId, own)) {
+            continue;
+        }
+        const Rect bounds = own->InWorld().Bounds();
+        path = std::isinf(thinnestOwn) ? bounds : Joined(path, bounds);
+        thinnestOwn = std::min(thinnestOwn, extent(bounds));
+    }
+    if (std::isinf(thinnestOwn)) {
+        return thinnestOwn;
+    }
+    Rect moved = path;
+    moved.x += delta.x;
+    moved.y += delta.y;
+    path = Joined(path, moved);
+    float thinnestOnPath = std::numeric_limits<float>::infinity();
+    for (const Solid& solid : _solids) {
+        if (&solid.component->Object() == &body.Object()) {
+            continue;
+        }
+        const Rect bounds = (solid.dynamicBody ? solid.component->InWorld() : solid.shape).Bounds();
+        if (path.Overlaps(bounds)) {
+            thinnestOnPath = std::min(thinnestOnPath, extent(bounds));
+        }
+    }
+    // Nothing on the path: one piece. Otherwise under half of the thinner one, so that a piece
+    // never carries a body past the middle of a solid, from where the push out goes the wrong way.
+    if (std::isinf(thinnestOnPath)) {
+        return thinnestOnPath;
+    }
+    return std::max(std::min(thinnestOwn, thinnestOnPath) * SafeTravelShare, MinSubStepTravel);
 }
 
 void PhysicsWorld2D::PlaceSolids() {
     _solids.clear();
+    _thinnestSolid = {std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::infinity()};
     for (const auto& [id, shape] : _shapes) {
         if (shape->IsTrigger() || !IsUsable(*shape)) {
             continue;
@@ -195,6 +269,8 @@ void PhysicsWorld2D::PlaceSolids() {
         Body2D* body = shape->AttachedBody();
         const bool moves = body && body->Type() == BodyType::Dynamic && body->IsActiveAndEnabled();
         _solids.push_back({shape->InWorld(), shape, moves ? body : nullptr});
+        const Vector2 size = _solids.back().shape.halfSize * 2.0f;
+        _thinnestSolid = {std::min(_thinnestSolid.x, size.x), std::min(_thinnestSolid.y, size.y)};
     }
 }
 

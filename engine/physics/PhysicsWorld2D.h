@@ -6,7 +6,9 @@
 //
 // A step: OnFixedStep is raised (controllers read input and set velocities), every body moves
 // (dynamic ones under gravity; each axis in turn, pushed out of the solid shapes they then
-// overlap), then contacts that began or ended are reported. Shapes of one object never meet each
+// overlap), then contacts that began or ended are reported. A move longer than a share of the
+// thinnest shape on its path is made in pieces, each followed by the push out, so a fast body
+// lands on a thin ledge rather than passing through it. Shapes of one object never meet each
 // other, and two shapes without a body never meet at all.
 //
 // One world per scene: For creates it on first use as a root object named "PhysicsWorld2D"; its
@@ -37,6 +39,8 @@ public:
     static constexpr std::uint32_t AllLayers = ~std::uint32_t{0};
     static constexpr float DefaultFixedStep = 0.02f;
     static constexpr int MaxStepsPerFrame = 8;
+    // Pieces of one body's move along one axis; a faster body may still pass a thin shape.
+    static constexpr int MaxSubSteps = 256;
     // Solid shapes this close count as touching, so a body resting on the ground stays in contact.
     static constexpr float ContactSkin = 0.01f;
 
@@ -118,6 +122,9 @@ private:
     bool IsUsable(const Shape2D& shape) const;
 
     void Move(Body2D& body, float seconds);
+    void MoveAlong(Body2D& body, Vector2 delta);
+    // The longest piece of a move along one axis that cannot carry the body through a solid.
+    float SafeTravel(Body2D& body, Vector2 delta) const;
     void PlaceSolids();
     void PushOut(Body2D& body);
     void FindContacts();
@@ -142,6 +149,8 @@ private:
     // Scratch space kept between steps.
     std::vector<Placed> _placed;
     std::vector<Solid> _solids;
+    // The narrowest and the flattest of _solids.
+    Vector2 _thinnestSolid;
     std::vector<Contact> _found;
     std::vector<Contact> _ended;
     std::vector<Contact> _begun;

@@ -1,12 +1,16 @@
 #include "engine/platform/Analytics.h"
 
 #include <cxxabi.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <memory>
 #include <typeinfo>
 
@@ -83,26 +87,76 @@ std::filesystem::path Analytics::File() const {
     return _file ? *_file : Paths::PersistentDataPath() / "analytics.jsonl";
 }
 
+std::filesystem::path Analytics::OlderGeneration(const std::filesystem::path& file) {
+    std::filesystem::path older = file;
+    older.replace_filename(file.stem().string() + ".1" + file.extension().string());
+    return older;
+}
+
 void Analytics::Append(const char* kind, const std::optional<std::string>& type,
                        const std::string& message) {
     nlohmann::ordered_json record = {{"time", UtcNow()}, {"kind", kind}};
     if (type) {
         record["type"] = *type;
     }
-    record["message"] = message;
+    record["message"] = message.size() <= MostMessageBytes
+                            ? message
+                            : message.substr(0, MostMessageBytes) + " [cut short]";
     std::string line =
         record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 
     std::filesystem::path file = File();
-    bool written = false;
+    std::string problem;
     {
         std::lock_guard lock(_mutex);
-        std::ofstream stream(file, std::ios::app | std::ios::binary);
-        written = static_cast<bool>(stream << line << std::flush);
+        problem = AppendLine(file, line);
     }
-    if (!written) {
-        Log::Warning("analytics record dropped: cannot append to '" + file.string() + "'");
+    if (!problem.empty()) {
+        Log::Warning("analytics record dropped: cannot append to '" + file.string() +
+                     "': " + problem);
     }
+}
+
+std::string Analytics::AppendLine(const std::filesystem::path& file, const std::string& line) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // Non-blocking, so that a named pipe in the file's place never holds the caller.
+        const int fd = ::open(
+            file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            return std::strerror(errno);
+        }
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            return "not a regular file";
+        }
+        const std::uint64_t size = static_cast<std::uint64_t>(info.st_size);
+        if (attempt == 0 && size > 0 && size + line.size() > MostFileBytes) {
+            ::close(fd);
+            std::error_code error;
+            std::filesystem::rename(file, OlderGeneration(file), error);
+            if (error) {
+                return "cannot move the full file aside: " + error.message();
+            }
+            continue;
+        }
+        std::size_t written = 0;
+        while (written < line.size()) {
+            const ssize_t done = ::write(fd, line.data() + written, line.size() - written);
+            if (done < 0 && errno == EINTR) {
+                continue;
+            }
+            if (done <= 0) {
+                const int error = errno;
+                ::close(fd);
+                return std::strerror(error);
+            }
+            written += static_cast<std::size_t>(done);
+        }
+        ::close(fd);
+        return {};
+    }
+    return "the file filled again at once";
 }
 
 }  // namespace engine

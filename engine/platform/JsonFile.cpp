@@ -1,20 +1,13 @@
 #include "engine/platform/JsonFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "engine/platform/BoundedFileReader.h"
 
 namespace engine {
 
-nlohmann::json JsonFile::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(file.string() + ": cannot be read");
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw std::runtime_error(file.string() + ": cannot be read");
-    }
+nlohmann::json JsonFile::Read(const std::filesystem::path& file, std::uint64_t mostBytes) {
+    const std::string text = BoundedFileReader::Read(file, mostBytes);
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& error) {

@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BoundedFileReader.h"
 #include "engine/platform/JsonFile.h"
 #include "engine/platform/Paths.h"
 
@@ -69,27 +70,6 @@ std::optional<Value> ReadEntry(const std::string& section, const nlohmann::json&
 }
 
 constexpr int MostDamagedFilesKept = 100;
-
-// The whole file, or none when it cannot be opened or a read fails part way.
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    std::string content;
-    char buffer[8192];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            ::close(fd);
-            return got == 0 ? std::optional<std::string>(std::move(content)) : std::nullopt;
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
-}
 
 // Renames `file` to "<file>.damaged", or "<file>.damaged-N" for the first N from 2 that is free;
 // an existing file is never replaced. None, with `problem` set, when no name could be taken.
@@ -264,25 +244,23 @@ void Prefs::Load() {
     _values.clear();
     _changed = false;
     _canWrite = true;
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(_file, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
+    BoundedFileReader::Result read = BoundedFileReader::TryRead(_file, MostBytes);
+    if (read.problem == BoundedFileReader::Problem::Missing) {
         return;
     }
-    std::optional<std::string> content;
-    if (!error && std::filesystem::is_regular_file(status)) {
-        content = ReadWhole(_file);
+    if (read.problem == BoundedFileReader::Problem::TooLarge) {
+        SetAside("larger than the limit of " + std::to_string(MostBytes) + " bytes");
+        return;
     }
-    if (!content) {
+    if (read.problem != BoundedFileReader::Problem::None) {
         _canWrite = false;
-        Log::Error("cannot read prefs file '" + _file.string() +
-                   "'; starting with defaults and leaving the file as it is");
+        Log::Error("cannot read prefs file '" + _file.string() + "' (" + read.reason +
+                   "); starting with defaults and leaving the file as it is");
         return;
     }
-
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(*content);
+        document = nlohmann::json::parse(read.content);
     } catch (const nlohmann::json::exception& parseError) {
         // Not only parse errors: a number too large for a double is out_of_range.
         SetAside(JsonFile::ProblemOf(parseError));

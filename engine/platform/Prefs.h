@@ -5,10 +5,11 @@
 //
 // A damaged file is logged with its name and what is wrong, set aside as "<file>.damaged" (or
 // "<file>.damaged-2" and on when earlier ones are still there, never replacing one) and the store
-// starts empty, so nothing of it is lost for good. A file that exists but cannot be read (no
-// permission, an I/O error) or cannot be set aside is never overwritten: the store runs on
-// defaults and Save refuses.
+// starts empty, so nothing of it is lost for good; so is a file larger than MostBytes. A file that
+// exists but cannot be read (no permission, an I/O error, not a regular file) or cannot be set
+// aside is never overwritten: the store runs on defaults and Save refuses.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -19,6 +20,9 @@ namespace engine {
 class Prefs {
 public:
     using Value = std::variant<int, float, std::string>;
+
+    // A handful of keys take a few hundred bytes.
+    static constexpr std::uint64_t MostBytes = std::uint64_t{1} << 20;
 
     // Loads `file` when it exists; a missing file is an empty store.
     explicit Prefs(std::filesystem::path file);

@@ -1,13 +1,13 @@
 #include "engine/render/FontLibrary.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/BoundedFileReader.h"
 
 namespace engine {
 namespace {
@@ -15,17 +15,18 @@ namespace {
 constexpr const char* RegularFile = "DejaVuSans.ttf";
 constexpr const char* BoldFile = "DejaVuSans-Bold.ttf";
 
+// Far above any font the app ships.
+constexpr std::uint64_t MostFontBytes = std::uint64_t{64} << 20;
+
 std::vector<char> ReadFontFile(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        throw std::runtime_error("font file " + path.string() + " is missing or unreadable");
+    const BoundedFileReader::Result file = BoundedFileReader::TryRead(path, MostFontBytes);
+    if (file.problem != BoundedFileReader::Problem::None) {
+        throw std::runtime_error("font file " + path.string() + " cannot be used: " + file.reason);
     }
-    std::vector<char> bytes{std::istreambuf_iterator<char>(stream),
-                            std::istreambuf_iterator<char>()};
-    if (bytes.empty()) {
+    if (file.content.empty()) {
         throw std::runtime_error("font file " + path.string() + " is empty");
     }
-    return bytes;
+    return {file.content.begin(), file.content.end()};
 }
 
 int WholeSize(float pixelSize) {

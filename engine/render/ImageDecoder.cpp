@@ -7,14 +7,13 @@
 
 #include <atomic>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/platform/BoundedFileReader.h"
 #include "engine/render/PictureHeader.h"
 
 namespace engine {
@@ -55,13 +54,12 @@ void ImageDecoder::SetMostPixels(std::int64_t pixels) {
 }
 
 std::shared_ptr<Texture> ImageDecoder::LoadFile(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        Fail(path.string(), "file is missing or unreadable");
+    const BoundedFileReader::Result file = BoundedFileReader::TryRead(path, MostFileBytes);
+    if (file.problem != BoundedFileReader::Problem::None) {
+        Fail(path.string(), file.reason);
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream),
-                                          std::istreambuf_iterator<char>()};
-    return Decode(bytes, path.string());
+    return Decode({reinterpret_cast<const std::uint8_t*>(file.content.data()), file.content.size()},
+                  path.string());
 }
 
 std::shared_ptr<Texture> ImageDecoder::Decode(std::span<const std::uint8_t> bytes,

@@ -26,6 +26,10 @@ public:
     // Throws std::invalid_argument unless `pixels` is positive.
     static void SetMostPixels(std::int64_t pixels);
 
+    // Far above any picture the app ships or downloads.
+    static constexpr std::uint64_t MostFileBytes = std::uint64_t{64} << 20;
+
+    // Only a regular file of at most MostFileBytes is read.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& path);
     // `nameForErrors` also names the texture.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes,

@@ -24,6 +24,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/ProcessSignals.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/ImageDecoder.h"
@@ -104,6 +105,7 @@ Application::~Application() {
 }
 
 void Application::SetUpPlatform() {
+    ProcessSignals::SetUp();
     MainThread::SetCurrent();
     Time::Reset();
     Input::Reset();

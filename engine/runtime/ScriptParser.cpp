@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <vector>
+
+#include "engine/platform/BoundedFileReader.h"
 
 namespace engine {
 namespace {
@@ -266,16 +267,11 @@ Script ScriptParser::Parse(std::string_view text, const std::string& sourceName)
 }
 
 Script ScriptParser::ParseFile(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    std::error_code error;
-    if (!stream || std::filesystem::is_directory(path, error)) {
-        throw ScriptError(path.string() + ": cannot read the script (missing or not a file)");
+    const BoundedFileReader::Result file = BoundedFileReader::TryRead(path, MostFileBytes);
+    if (file.problem != BoundedFileReader::Problem::None) {
+        throw ScriptError(path.string() + ": cannot read the script: " + file.reason);
     }
-    std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    if (stream.bad()) {
-        throw ScriptError(path.string() + ": cannot read the script");
-    }
-    return Parse(text, path.string());
+    return Parse(file.content, path.string());
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 // must not be negative, durations are at most LongestSeconds, frame counts at most MostFrames and
 // coordinates at most LargestCoordinate, so that no script can wait for ever.
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -33,10 +34,13 @@ public:
     static constexpr double LongestSeconds = 600.0;
     static constexpr int MostFrames = 36000;
     static constexpr double LargestCoordinate = 100000.0;
+    // Far more than a long hand-written script.
+    static constexpr std::uint64_t MostFileBytes = std::uint64_t{1} << 20;
 
     // Throws ScriptError at the first bad line.
     static Script Parse(std::string_view text, const std::string& sourceName);
-    // The file's path is the source name. Throws ScriptError also when the file cannot be read.
+    // The file's path is the source name. Throws ScriptError also when the file cannot be read, is
+    // not a regular file (a named pipe, a device) or is larger than MostFileBytes.
     static Script ParseFile(const std::filesystem::path& path);
 
     // `value` as it may appear in a message: cut after a few dozen characters.

@@ -46,5 +46,37 @@ INSTANTIATE_TEST_SUITE_P(AppOptions, AppOptionsEmptyValueTest,
                                            EmptyValueCase{"OpenWith", "--open-with"}),
                          testsupport::ByName());
 
+TEST(AppOptionsTest, ABucketAddressIsTakenWithoutItsTrailingSlashes) {
+    EXPECT_EQ(SceneOptionsOf({"--remote", "http://127.0.0.1:8080/bucket//"}).bucketUrl,
+              "http://127.0.0.1:8080/bucket");
+}
+
+struct RemoteCase {
+    const char* name;
+    const char* value;
+    const char* problem;
+};
+
+class AppOptionsRemoteTest : public ::testing::TestWithParam<RemoteCase> {};
+
+TEST_P(AppOptionsRemoteTest, ABadBucketAddressIsRefusedNamingTheOptionAndTheValue) {
+    try {
+        SceneOptionsOf({"--remote", GetParam().value});
+        FAIL() << "the address was taken";
+    } catch (const engine::OptionsError& error) {
+        EXPECT_EQ(std::string(error.what()), std::string("option --remote: the bucket address '") +
+                                                 GetParam().value + "' " + GetParam().problem);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AppOptions, AppOptionsRemoteTest,
+    ::testing::Values(RemoteCase{"OtherScheme", "ftp://127.0.0.1/bucket",
+                                 "is not an http or https address"},
+                      RemoteCase{"Empty", "", "is not an http or https address"},
+                      RemoteCase{"NoHost", "http:///bucket", "names no host"},
+                      RemoteCase{"OnlyTheScheme", "https://", "names no host"}),
+    testsupport::ByName());
+
 }  // namespace
 }  // namespace catalogue

@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -28,6 +31,7 @@
 #include "engine/core/TaskScheduler.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/ProcessSignals.h"
 
 namespace {
 
@@ -321,6 +325,24 @@ TEST_F(FileLoaderFromStreamingAssetsTest, FullDiskIsDiskFullAndKeepsTheOldFile) 
     EXPECT_EQ(ReadFile(data / "pack.mcaddon"), "old");
     EXPECT_EQ(FilesUnder(data), (std::vector<fs::path>{"pack.mcaddon"}));
     EXPECT_NE(Reports().find("pack.mcaddon"), std::string::npos) << Reports();
+}
+
+TEST_F(FileLoaderFromStreamingAssetsTest, AFileSizeLimitIsDiskFullNotTheEndOfTheProcess) {
+    // The child runs this test alone in a fresh process, with SIGXFSZ at its default.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    WriteFile(assets / "pack.mcaddon", std::string(1 << 20, 'n'));
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            engine::ProcessSignals::SetUp();
+            testfiles::FileSizeLimit::SetForProcess(64 << 10);
+            FileLoaderFromStreamingAssets loader("pack.mcaddon");
+            const LoadResult result = Finish(loader.Load());
+            const std::string_view name = LoadResultName(result);
+            std::fprintf(stderr, "result %.*s\n", static_cast<int>(name.size()), name.data());
+            std::_Exit(result == LoadResult::DiskFull ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "result DiskFull");
 }
 
 struct KeyCase {

@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/platform/ProcessSignals.h"
 #include "loading/LoaderInFile.h"
 #include "tests/remote/RemoteFixture.h"
 #include "tests/support/FileSizeLimit.h"
@@ -165,6 +170,23 @@ TEST_F(LoaderInFileDownloadTest, AFullDiskIsDiskFullAndKeepsTheOldCopy) {
     EXPECT_EQ(result, LoadResult::DiskFull);
     EXPECT_EQ(FilesUnder(cache), std::vector<fs::path>{"big.bin"});
     EXPECT_EQ(ReadFile(cache / "big.bin"), "old copy");
+}
+
+TEST_F(LoaderInFileDownloadTest, AFileSizeLimitIsDiskFullNotTheEndOfTheProcess) {
+    // The child runs this test alone in a fresh process, with SIGXFSZ at its default.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            engine::ProcessSignals::SetUp();
+            testfiles::FileSizeLimit::SetForProcess(256 << 10);
+            LoaderInFile loader("big.bin", {}, At("/files"));
+            const LoadResult result = Await(loader.Load());
+            const std::string_view name = LoadResultName(result);
+            std::fprintf(stderr, "result %.*s\n", static_cast<int>(name.size()), name.data());
+            std::_Exit(result == LoadResult::DiskFull ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "result DiskFull");
 }
 
 TEST_F(LoaderInFileDownloadTest, ALinkInTheFilesPlaceIsReplacedNotFollowed) {

@@ -42,3 +42,39 @@ foreach(entry IN LISTS cases)
   endif()
   message(STATUS "stopped as it should: ${errors}")
 endforeach()
+
+# A named pipe or a folder in a packaged file's place: refused at once naming the file, never
+# waited on.
+foreach(entry IN ITEMS "settings/ads.json|pipe" "settings/hand-over.json|folder"
+                       "catalogue.json|pipe" "catalogue.json|folder")
+  string(FIND "${entry}" "|" bar)
+  string(SUBSTRING "${entry}" 0 ${bar} damaged)
+  math(EXPR kindStart "${bar} + 1")
+  string(SUBSTRING "${entry}" ${kindStart} -1 kind)
+  file(REMOVE_RECURSE ${WORK})
+  file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
+  file(REMOVE ${WORK}/assets/${damaged})
+  if(kind STREQUAL "pipe")
+    execute_process(COMMAND mkfifo ${WORK}/assets/${damaged} COMMAND_ERROR_IS_FATAL ANY)
+    set(named "error: ${WORK}/assets/${damaged}: cannot be read: a named pipe, not a regular file")
+  else()
+    file(MAKE_DIRECTORY ${WORK}/assets/${damaged})
+    set(named "error: ${WORK}/assets/${damaged}: cannot be read: a folder, not a regular file")
+  endif()
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env CATALOGUE_ASSETS_DIR=${WORK}/assets
+            ${APP} --headless --frames 30 --render-scale 0.05 --data-dir ${WORK}/data
+    TIMEOUT 60
+    RESULT_VARIABLE exit_code
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors)
+  file(REMOVE_RECURSE ${WORK})
+  if(NOT exit_code MATCHES "^[0-9]+$" OR exit_code EQUAL 0)
+    message(FATAL_ERROR "start-up with ${kind} ${damaged} did not stop (${exit_code}):\n${errors}")
+  endif()
+  string(FIND "${errors}" "${named}" at)
+  if(NOT at EQUAL 0)
+    message(FATAL_ERROR "start-up did not refuse the ${kind} ${damaged} by name:\n${errors}")
+  endif()
+  message(STATUS "stopped as it should: ${errors}")
+endforeach()

@@ -14,7 +14,13 @@ public:
     explicit FileSizeLimit(rlim_t bytes) {
         _previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         ::getrlimit(RLIMIT_FSIZE, &_saved);
-        rlimit limited = _saved;
+        SetForProcess(bytes);
+    }
+    // The limit for the rest of the process, with SIGXFSZ left as the process has it: for a child
+    // process that shows what the app's own start-up makes of the limit.
+    static void SetForProcess(rlim_t bytes) {
+        rlimit limited{};
+        ::getrlimit(RLIMIT_FSIZE, &limited);
         limited.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limited);
     }

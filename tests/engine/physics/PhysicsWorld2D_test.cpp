@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -170,6 +171,92 @@ TEST_P(CollisionTest, BodiesArePushedOutOfSolidShapes) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CollisionTest, ::testing::ValuesIn(CollisionCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+struct FallCase {
+    Shape shape;
+    float speed;
+    float thickness;
+};
+
+std::vector<FallCase> FallCases() {
+    std::vector<FallCase> cases;
+    for (float speed : {10.0f, 40.0f, 80.0f, 120.0f, 160.0f, 200.0f}) {
+        for (float thickness : {0.1f, 0.2f, 0.4f}) {
+            cases.push_back({Shape::Box, speed, thickness});
+        }
+    }
+    cases.push_back({Shape::Circle, 200.0f, 0.1f});
+    cases.push_back({Shape::Circle, 40.0f, 0.4f});
+    return cases;
+}
+
+void PrintTo(const FallCase& c, std::ostream* out) {
+    *out << (c.shape == Shape::Box ? "box" : "circle") << " at " << c.speed << " onto "
+         << c.thickness;
+}
+
+std::string NameOf(const ::testing::TestParamInfo<FallCase>& info) {
+    std::string thickness =
+        std::to_string(static_cast<int>(std::lround(info.param.thickness * 10)));
+    return std::string(info.param.shape == Shape::Box ? "Box" : "Circle") + "At" +
+           std::to_string(static_cast<int>(info.param.speed)) + "PerSecondOnto0_" + thickness +
+           "Thick";
+}
+
+class FallTest : public PhysicsWorld2DTest, public ::testing::WithParamInterface<FallCase> {};
+
+TEST_P(FallTest, AFastBodyLandsOnAThinLedgeInsteadOfFallingThrough) {
+    // A 4-wide ledge whose top is at y = 2, over nothing; a body the player's size starts above
+    // it at an odd height, so that a step's move ends anywhere across the ledge.
+    const FallCase& c = GetParam();
+    Add("ledge", {0.0f, 2.0f - c.thickness * 0.5f}, {4.0f, c.thickness});
+    const Vector2 size = c.shape == Shape::Box ? Vector2{0.8f, 0.95f} : Vector2{0.8f, 0.8f};
+    Body2D& body = AddBody("player", {0.3f, 7.37f}, size, c.shape);
+    body.SetVelocity({0.0f, -c.speed});
+    Steps(50);
+    EXPECT_NEAR(body.Position().y, 2.0f + size.y * 0.5f, 1e-3f);
+    EXPECT_EQ(body.Velocity().y, 0.0f);
+    EXPECT_NEAR(body.Position().x, 0.3f, 1e-4f);
+    EXPECT_EQ(Events(body.Object()), std::vector<std::string>{"enter:ledge"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FallTest, ::testing::ValuesIn(FallCases()), NameOf);
+
+TEST_F(PhysicsWorld2DTest, AFastBodyStopsAtAThinWallInsteadOfPassingIt) {
+    Add("wall", {3.05f, 5.0f}, {0.1f, 10.0f});
+    // At 4 units a step the first step alone would carry the body clean past the wall.
+    Body2D& body = AddBody("player", {0.13f, 5.0f}, {0.8f, 0.95f});
+    body.SetGravityScale(0.0f);
+    body.SetVelocity({200.0f, 0.0f});
+    Steps(10);
+    EXPECT_NEAR(body.Position().x, 3.0f - 0.4f, 1e-3f);
+    EXPECT_EQ(body.Velocity().x, 0.0f);
+}
+
+TEST_F(PhysicsWorld2DTest, AStackOfFiveBoxesStaysStackedAndStill) {
+    AddGround();
+    std::vector<Body2D*> boxes;
+    for (int i = 0; i < 5; ++i) {
+        boxes.push_back(&AddBody("box" + std::to_string(i), {0.0f, 0.5f + i}, {1.0f, 1.0f}));
+    }
+    Steps(250);
+    std::vector<Vector2> settled;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(boxes[i]->Position().x, 0.0f, 1e-4f);
+        EXPECT_NEAR(boxes[i]->Position().y, 0.5f + i, 0.02f);
+        settled.push_back(boxes[i]->Position());
+    }
+    // A further second moves none of them beyond float noise.
+    for (int step = 0; step < 50; ++step) {
+        Steps(1);
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_NEAR(boxes[i]->Position().x, settled[i].x, 1e-4f);
+            ASSERT_NEAR(boxes[i]->Position().y, settled[i].y, 1e-3f);
+        }
+    }
+}
 
 TEST_F(PhysicsWorld2DTest, LayersThatDoNotMeetPassThroughEachOther) {
     AddGround();

@@ -1,7 +1,9 @@
 #include "engine/platform/Analytics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -28,9 +30,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(_folder); }
 
-    std::vector<nlohmann::json> Records() const {
+    std::vector<nlohmann::json> Records() const { return RecordsIn(_file); }
+    static std::vector<nlohmann::json> RecordsIn(const fs::path& file) {
         std::vector<nlohmann::json> records;
-        std::ifstream stream(_file);
+        std::ifstream stream(file);
         for (std::string line; std::getline(stream, line);) {
             records.push_back(nlohmann::json::parse(line));
         }
@@ -101,6 +104,54 @@ TEST_F(AnalyticsTest, UnwritableFileDropsTheRecordQuietly) {
     Analytics analytics(_folder / "missing-folder" / "analytics.jsonl");
     EXPECT_NO_THROW(analytics.RecordError("lost"));
     EXPECT_FALSE(std::filesystem::exists(_folder / "missing-folder"));
+}
+
+TEST_F(AnalyticsTest, AFullFileBecomesTheOlderGenerationAndNoMoreIsKept) {
+    Analytics analytics(_file);
+    const fs::path older = _folder / "analytics.1.jsonl";
+    EXPECT_EQ(Analytics::OlderGeneration(_file), older);
+    // About 2.5 times the limit: the first generation has been replaced once.
+    constexpr int Count = 250;
+    for (int i = 0; i < Count; ++i) {
+        analytics.RecordError(std::to_string(i) + " " + std::string(10000, 'x'));
+    }
+    EXPECT_LE(fs::file_size(_file), Analytics::MostFileBytes);
+    EXPECT_LE(fs::file_size(older), Analytics::MostFileBytes);
+    EXPECT_GT(fs::file_size(older) + fs::file_size(_file), Analytics::MostFileBytes);
+
+    // The two generations hold the newest records, in order and with none missing between them.
+    std::vector<nlohmann::json> kept = RecordsIn(older);
+    for (nlohmann::json& record : Records()) {
+        kept.push_back(std::move(record));
+    }
+    ASSERT_FALSE(kept.empty());
+    const int first = Count - static_cast<int>(kept.size());
+    EXPECT_GT(first, 0);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const std::string message = kept[i]["message"];
+        EXPECT_EQ(message.substr(0, message.find(' ')),
+                  std::to_string(first + static_cast<int>(i)));
+    }
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(_folder)) {
+        files.push_back(entry.path().filename());
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<fs::path>{"analytics.1.jsonl", "analytics.jsonl"}));
+}
+
+TEST_F(AnalyticsTest, AHugeMessageIsCutShort) {
+    Analytics analytics(_file);
+    analytics.RecordError(std::string(Analytics::MostMessageBytes * 10, 'y'));
+    const std::string message = Records().at(0)["message"];
+    EXPECT_EQ(message, std::string(Analytics::MostMessageBytes, 'y') + " [cut short]");
+}
+
+TEST_F(AnalyticsTest, ANamedPipeInTheFilesPlaceDropsTheRecordWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(_file.c_str(), 0600), 0);
+    Analytics analytics(_file);
+    EXPECT_NO_THROW(analytics.RecordError("lost"));
+    EXPECT_TRUE(fs::is_fifo(_file));
 }
 
 TEST_F(AnalyticsTest, ReceivesUnhandledExceptions) {

@@ -1,6 +1,7 @@
 #include "engine/platform/Prefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -195,6 +196,34 @@ TEST_F(PrefsTest, AFileThatCannotBeReadIsNeverOverwritten) {
     EXPECT_FALSE(prefs.Save());
     EXPECT_EQ(fs::read_symlink(_file), "/proc/self/mem");
     EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"prefs.json"});
+}
+
+TEST_F(PrefsTest, AnOversizedFileIsSetAsideWhole) {
+    WriteAll(_file, "{}");
+    fs::resize_file(_file, Prefs::MostBytes + 1);
+    Prefs prefs(_file);
+    EXPECT_TRUE(prefs.CanWrite());
+    EXPECT_FALSE(fs::exists(_file));
+    EXPECT_EQ(fs::file_size(_folder / "prefs.json.damaged"), Prefs::MostBytes + 1);
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_NE(_errors[0].find("'" + _file.string() + "' is damaged: larger than the limit of " +
+                              std::to_string(Prefs::MostBytes) + " bytes"),
+              std::string::npos)
+        << _errors[0];
+    prefs.SetInt("Language", 10);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(Prefs(_file).GetInt("Language"), 10);
+}
+
+TEST_F(PrefsTest, ANamedPipeInTheFilesPlaceNeitherBlocksNorIsReplaced) {
+    ASSERT_EQ(::mkfifo(_file.c_str(), 0600), 0);
+    Prefs prefs(_file);
+    ASSERT_EQ(_errors.size(), 1u);
+    EXPECT_NE(_errors[0].find("a named pipe, not a regular file"), std::string::npos) << _errors[0];
+    EXPECT_FALSE(prefs.CanWrite());
+    prefs.SetInt("Language", 10);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(fs::is_fifo(_file));
 }
 
 TEST_F(PrefsTest, NothingIsWrittenWhenNoValueChanged) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,23 @@ TEST_F(ImageDecoderTest, DamagedInputThrowsNamingTheFile) {
             ADD_FAILURE() << name << " decoded";
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(ImageDecoderTest, APipeOrAFolderInAPicturesPlaceIsRefusedAtOnceByName) {
+    ASSERT_EQ(::mkfifo((folder / "pipe.png").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder.png");
+    for (const char* name : {"pipe.png", "folder.png"}) {
+        try {
+            ImageDecoder::LoadFile(folder / name);
+            ADD_FAILURE() << name << " decoded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find((folder / name).string() + ": a "),
+                      std::string::npos)
+                << error.what();
+            EXPECT_NE(std::string(error.what()).find(", not a regular file"), std::string::npos)
+                << error.what();
         }
     }
 }
