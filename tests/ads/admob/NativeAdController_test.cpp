@@ -1,7 +1,9 @@
 // The native-ad controller against the AdMob-like SDK, counted by the network: four requests
 // when AdMob starts, two more for each view that registers, and after a tap one per waiting
-// view.
+// view. The SDK raises its events on its own thread; the controller handles every one of them
+// on the main thread, so nothing is reported as raised off it.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -114,6 +116,32 @@ TEST_F(NativeAdControllerTest, RequestsFourAtStartTwoPerNewViewAndOnePerWaitingV
     TapAd(*views[0]);
     EXPECT_FALSE(views[0]->IsLoaded());
     EXPECT_EQ(NativeRequests(), 16u + 3u);
+}
+
+TEST_F(NativeAdControllerTest, LoadedClickedAndFailedReportsAreHandledOnTheMainThread) {
+    ads->StartLoadingAds();
+    // The four requests of the start fill; every later one fails.
+    sdk::AdSimulator::Admob().SetFill(sdk::FillMode::Never);
+    world->Seconds(1.1f);
+    std::vector<NativeComponentsContainer*> views;
+    for (int i = 0; i < 4; ++i) {
+        views.push_back(&NewView());
+    }
+    world->Seconds(1.1f);
+    for (NativeComponentsContainer* view : views) {
+        ASSERT_TRUE(view->IsLoaded()) << "the loaded reports filled no view";
+    }
+
+    TapAd(*views[0]);
+    world->Seconds(1.1f);
+    EXPECT_FALSE(views[0]->IsLoaded()) << "the click report did not free the view";
+    EXPECT_TRUE(views[1]->IsLoaded());
+
+    const std::vector<std::string> warnings = Logged(engine::LogLevel::Warning);
+    EXPECT_EQ(warnings.size(), 4u * 2u + 1u) << "each failed request is logged once";
+    for (const std::string& text : warnings) {
+        EXPECT_THAT(text, ::testing::StartsWith("nativeAd loadAdError Message is "));
+    }
 }
 
 }  // namespace
