@@ -1,5 +1,6 @@
 // The ads facade over the simulated networks: with AdMob switched off the rewarded waterfall is
-// served by the second network.
+// served by the second network, and whether an interstitial is loaded is answered without regard
+// to the cooldown, which only refuses the show.
 
 #include "ads/AdsController.h"
 
@@ -58,6 +59,24 @@ TEST_F(AdsControllerTest, WithAdmobSwitchedOffTheRewardedVideoComesFromTheSecond
     EXPECT_EQ(RequestsOf(sdk::AdSimulator::VendorAds(), sdk::AdFormat::Rewarded), 2u)
         << "the second network loads its next video after the result";
     EXPECT_EQ(vendorRequests.back().adUnitId, "Rewarded_Android");
+}
+
+TEST_F(AdsControllerTest, AnInterstitialLoadedDuringTheCoolDownCountsAsLoaded) {
+    AdsController& controller = ads.AddAdsController(Settings(true, false));
+    controller.StartLoadingAds();
+    ads.Seconds(1.1f);
+    ASSERT_TRUE(controller.IsInterAdLoaded());
+    std::optional<AdsResult> first;
+    controller.ShowInterAd([&](AdsResult value) { first = value; });
+    CloseShownAd(1.1f);
+    ASSERT_EQ(first, AdsResult::Watched);
+
+    ads.Seconds(1.1f);  // the next ad loads one second into the five-second cooldown
+    EXPECT_TRUE(controller.IsInterAdLoaded());
+    std::optional<AdsResult> second;
+    controller.ShowInterAd([&](AdsResult value) { second = value; });
+    EXPECT_EQ(second, AdsResult::NotReady) << "the cooldown no longer holds the show";
+    EXPECT_EQ(ads.screen->Shown(), nullptr);
 }
 
 }  // namespace
