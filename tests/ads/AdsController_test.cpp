@@ -29,7 +29,7 @@ protected:
         engine::Prefs::Instance().SetString("IsVendorAdsConsent", "true");
     }
 
-    // Runs the ad on screen to its end: a video past its reward, then closed.
+    // Lets the ad on screen run for `seconds` (a video past its reward), then closes it.
     void CloseShownAd(float seconds) {
         sdk::FullScreenAdView* shown = ads.screen->Shown();
         ASSERT_NE(shown, nullptr);
