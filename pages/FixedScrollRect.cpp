@@ -101,7 +101,7 @@ void FixedScrollRect::LateUpdate() {
     if (!_needLerp || _childPositions.empty() || content == nullptr) {
         return;
     }
-    const float t = std::clamp(decelerationRate * engine::Time::UnscaledDeltaTime(), 0.0f, 1.0f);
+    const float t = std::clamp(decelerationRate * engine::Time::DeltaTime(), 0.0f, 1.0f);
     const engine::Vector2 target = PositionOf(_nowChild);
     const engine::Vector2 position = content->AnchoredPosition();
     const engine::Vector2 next = position + (target - position) * t;

@@ -4,9 +4,10 @@
 // to the chosen picture and stops on it. Pictures are the active children of the content, which
 // must carry an OnRectTransformSizeChangedNotifier and be anchored at the gallery's top-left
 // corner; each picture's pivot comes to rest at the centre of the gallery. Give the scroll view no
-// inertia, so the glide alone moves the content after a release. The owning view calls
-// Initialize once when it is built, and ToBaseState before it refills the gallery. Main thread
-// only.
+// inertia, so the glide alone moves the content after a release. The glide runs on the scaled
+// frame time: it waits while game time is stopped (an interstitial on screen). The owning view
+// calls Initialize once when it is built, and ToBaseState before it refills the gallery. Main
+// thread only.
 
 #include <vector>
 

@@ -1,11 +1,29 @@
 #include "ads/admob/NativeAdController.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "ads/AdLoadFailureLog.h"
 #include "ads/AdmobController.h"
 #include "ads/sdk/admob/MobileAdsEventExecutor.h"
 #include "app/framework/NativeComponentsContainer.h"
+#include "engine/core/MainThread.h"
 
 namespace catalogue::AD::Admob {
+namespace {
+
+// The queues and the views belong to the main thread; a report handled on the SDK's thread would
+// race with them unseen, so debug builds refuse it loudly.
+void RequireMainThread([[maybe_unused]] const char* handler) {
+#ifndef NDEBUG
+    if (!engine::MainThread::IsCurrent()) {
+        throw std::logic_error(std::string("native ad ") + handler +
+                               " handled off the main thread");
+    }
+#endif
+}
+
+}  // namespace
 
 void NativeAdController::RegisterNewNative(NativeComponentsContainer& nativeToRegister) {
     _freeNativeComponentsContainers.emplace_back(&nativeToRegister);
@@ -73,11 +91,13 @@ void NativeAdController::RegisterNativeAdIfLoaded() {
 
 void NativeAdController::OnNativeAdLoaded(const sdk::admob::AdLoader& sender,
                                           const sdk::admob::NativeAdEventArgs& e) {
+    RequireMainThread("loaded report");
     _freeNativeAdsLinks.emplace_back(sender, e.nativeAd);
     RegisterNativeAdIfLoaded();
 }
 
 void NativeAdController::OnNativeAdClicked(const sdk::admob::AdLoader& sender) {
+    RequireMainThread("click report");
     const auto used = _usedNativeComponentsContainer.find(sender);
     if (used == _usedNativeComponentsContainer.end()) {
         return;
@@ -96,6 +116,7 @@ void NativeAdController::OnNativeAdClicked(const sdk::admob::AdLoader& sender) {
 
 void NativeAdController::OnNativeAdFailedToLoad(const sdk::admob::AdLoader& /*sender*/,
                                                 const sdk::admob::LoadAdError& e) {
+    RequireMainThread("failed-to-load report");
     LogAdLoadFailure("nativeAd loadAdError Message is ", e);
 }
 

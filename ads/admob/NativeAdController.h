@@ -34,7 +34,7 @@ public:
     // in the next frame update.
     void RegisterNativeAdIfLoaded();
 
-    // On the main thread.
+    // On the main thread: in debug builds each throws std::logic_error when called off it.
     void OnNativeAdLoaded(const sdk::admob::AdLoader& sender,
                           const sdk::admob::NativeAdEventArgs& e);
     void OnNativeAdClicked(const sdk::admob::AdLoader& sender);
