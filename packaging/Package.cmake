@@ -93,3 +93,19 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
 
+# Tests are known only once CTest is included, after this file.
+function(catalogue_add_package_tests)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  add_test(NAME package_metainfo
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/check-metainfo.sh ${CATALOGUE_METAINFO}
+                   ${CMAKE_SOURCE_DIR}/docs/screens)
+  # Builds the package from this build (lintian, contents, a road through the unpacked program).
+  add_test(NAME package_deb
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/check-package.sh ${CMAKE_BINARY_DIR}
+                   $<TARGET_FILE:recording_opener> ${CMAKE_SOURCE_DIR}/tests/scripts/road-interstitial.script)
+  set_tests_properties(package_metainfo package_deb PROPERTIES LABELS package)
+  set_tests_properties(package_deb PROPERTIES TIMEOUT 600)
+endfunction()
+cmake_language(DEFER CALL catalogue_add_package_tests)
