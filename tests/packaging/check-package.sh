@@ -57,12 +57,13 @@ zcat "$root/usr/share/man/man6/addon_catalogue.6.gz" | grep -q '^\\fB\\-\\-versi
 
 # The road, with a home, a temporary folder and a game folder of its own; screenshots the script
 # takes land in the working folder, which is the data folder. Only the stand-in for the desktop's
-# open-with program writes beside itself, its record of the hand-over.
+# open-with program writes beside itself, its record of the hand-over; a temporary file may come
+# and go (the thread sanitizer's runtime makes one), but none may stay.
 mkdir -p "$work/home" "$work/tmp" "$work/game" "$work/opener" "$work/data"
 ln -s "$recorder" "$work/opener/record-opener"
 snapshot() {
   (cd "$work" && find root home tmp game opener -printf '%p %y %s %m %T@\n' |
-    grep -Ev '^opener(/record-opener.arguments)? ' | sort)
+    grep -Ev '^(opener(/record-opener.arguments)?|tmp) ' | sort)
 }
 snapshot >"$work/before.txt"
 (cd "$work/data" && env -u XDG_DATA_HOME -u CATALOGUE_ASSETS_DIR HOME="$work/home" TMPDIR="$work/tmp" \
