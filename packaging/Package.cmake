@@ -103,7 +103,8 @@ function(catalogue_add_package_tests)
                    ${CMAKE_SOURCE_DIR}/docs/screens)
   # Builds the package from this build (lintian, contents, a road through the unpacked program).
   add_test(NAME package_deb
-           COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/check-package.sh ${CMAKE_BINARY_DIR}
+           COMMAND ${CMAKE_COMMAND} -E env CPACK=${CMAKE_CPACK_COMMAND}
+                   ${CMAKE_SOURCE_DIR}/tests/packaging/check-package.sh ${CMAKE_BINARY_DIR}
                    $<TARGET_FILE:recording_opener> ${CMAKE_SOURCE_DIR}/tests/scripts/road-interstitial.script)
   set_tests_properties(package_metainfo package_deb PROPERTIES LABELS package)
   set_tests_properties(package_deb PROPERTIES TIMEOUT 600)

@@ -3,7 +3,7 @@
 # no error, the package holds exactly what `cmake --install` installs, and the program unpacked
 # into a fresh root, far from any source tree, plays an add-on's road on its own assets, writing
 # nothing outside its data folder; without its assets it fails rather than borrow the source's.
-# Usage: check-package.sh BUILD_DIR RECORDING_OPENER ROAD_SCRIPT
+# Usage: [CPACK=cpack] check-package.sh BUILD_DIR RECORDING_OPENER ROAD_SCRIPT
 set -euo pipefail
 build="$1"
 recorder="$2"
@@ -17,7 +17,7 @@ fail() {
   exit 1
 }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" ||
+"${CPACK:-cpack}" -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" ||
   { cat "$work/cpack.log"; fail "cpack could not build the package"; }
 debs=("$work"/cpack/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package, found: ${debs[*]}"
