@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: deps build run test test-debug tsan bench screenshots format format-check clean
+.PHONY: deps build run test test-debug tsan bench screenshots package format format-check clean
 
 deps:
 	@scripts/install-deps.sh
@@ -42,6 +42,10 @@ screenshots: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target addon_catalogue
 	@scripts/screenshots.sh build/release/addon_catalogue docs/screens
+
+# The Debian package of the release build, in build/release (see README.md).
+package: build
+	cmake --build --preset release --target package
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -2,9 +2,12 @@
 
 #include <iostream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/AppScene.h"
+#include "app/ManPage.h"
 #include "app/ObjectListCheck.h"
 #include "app/framework/PageTypeName.h"
 #include "engine/demo/DemoScene.h"
@@ -53,6 +56,18 @@ int main(int argc, char** argv) {
     } catch (const engine::OptionsError& error) {
         std::cerr << "error: " << error.what() << "\n";
         return 2;
+    }
+    if (options.showVersion) {
+        std::cout << "addon_catalogue " << CATALOGUE_VERSION << "\n";
+        return 0;
+    }
+    if (options.printManPage) {
+        std::vector<std::string> names;
+        for (const auto& [name, builder] : Scenes()) {
+            names.push_back(name);
+        }
+        std::cout << catalogue::ManPage::Text(CATALOGUE_VERSION, names);
+        return 0;
     }
     if (options.showHelp) {
         std::cout << engine::ApplicationOptions::Usage(argv[0], catalogue::AppExtraOptions())

@@ -1,6 +1,7 @@
 #include "engine/platform/Paths.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -81,6 +82,23 @@ std::filesystem::path DefaultPersistentDataPath(const std::string& folderName) {
     return fallback;
 }
 
+// Whole components only: /src/tree-copy is not inside /src/tree.
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return false;
+    }
+    auto inPath = path.begin();
+    for (auto part = folder.begin(); part != folder.end(); ++part, ++inPath) {
+        if (part->empty() && std::next(part) == folder.end()) {
+            return true;  // a trailing separator
+        }
+        if (inPath == path.end() || *inPath != *part) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void Paths::SetAppFolderName(std::string name) {
@@ -127,21 +145,41 @@ void Paths::SetPersistentDataPath(std::filesystem::path path) {
 }
 
 std::filesystem::path Paths::PackagedAssetsPath() {
-    PathsState& state = State();
-    std::lock_guard lock(state.mutex);
-    if (state.packagedAssets) {
-        return *state.packagedAssets;
+    {
+        PathsState& state = State();
+        std::lock_guard lock(state.mutex);
+        if (state.packagedAssets) {
+            return *state.packagedAssets;
+        }
     }
+    // Unlocked: the installed folder's name takes the lock itself.
     const char* fromEnvironment = std::getenv("CATALOGUE_ASSETS_DIR");
-    if (fromEnvironment != nullptr && *fromEnvironment != '\0') {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return LookUpPackagedAssets(fromEnvironment == nullptr ? "" : fromEnvironment, program,
+                                CATALOGUE_SOURCE_ASSETS_DIR,
+                                [](const std::filesystem::path& folder) {
+                                    std::error_code folderError;
+                                    return std::filesystem::is_directory(folder, folderError);
+                                });
+}
+
+std::filesystem::path Paths::LookUpPackagedAssets(
+    const std::string& fromEnvironment, const std::filesystem::path& program,
+    const std::filesystem::path& sourceAssets,
+    const std::function<bool(const std::filesystem::path&)>& isFolder) {
+    if (!fromEnvironment.empty()) {
         return fromEnvironment;
     }
-    std::error_code error;
-    if (std::filesystem::is_directory(CATALOGUE_SOURCE_ASSETS_DIR, error)) {
-        return CATALOGUE_SOURCE_ASSETS_DIR;
+    const std::filesystem::path installed = InstalledAssetsPath(program);
+    if (isFolder(installed)) {
+        return installed;
     }
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return program.parent_path().parent_path() / "share" / FolderName(state) / "assets";
+    if (IsInside(program.lexically_normal(), sourceAssets.parent_path().lexically_normal()) &&
+        isFolder(sourceAssets)) {
+        return sourceAssets;
+    }
+    return installed;
 }
 
 std::filesystem::path Paths::InstalledAssetsPath(const std::filesystem::path& program) {

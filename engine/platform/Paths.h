@@ -5,6 +5,7 @@
 // fail and report themselves.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -21,10 +22,18 @@ public:
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
 
-    // The setter's folder, else $CATALOGUE_ASSETS_DIR, else the source tree's assets folder when it
-    // exists (a build), else the installed one beside the program (InstalledAssetsPath).
+    // The setter's folder, else LookUpPackagedAssets for this program and the tree it was built
+    // from.
     static std::filesystem::path PackagedAssetsPath();
     static void SetPackagedAssetsPath(std::filesystem::path path);
+    // The environment's folder ($CATALOGUE_ASSETS_DIR) when not empty, else the installed one
+    // beside the program when it is a folder, else the source tree's when the program lies inside
+    // that tree (a build folder) and it is a folder, else the installed one. An installed program
+    // thus never reads a source tree's assets.
+    static std::filesystem::path LookUpPackagedAssets(
+        const std::string& fromEnvironment, const std::filesystem::path& program,
+        const std::filesystem::path& sourceAssets,
+        const std::function<bool(const std::filesystem::path&)>& isFolder);
     // Where `make install` puts the assets for a program installed as `program`:
     // <prefix>/bin/program -> <prefix>/share/<app folder>/assets.
     static std::filesystem::path InstalledAssetsPath(const std::filesystem::path& program);

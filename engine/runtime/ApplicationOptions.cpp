@@ -166,6 +166,10 @@ ApplicationOptions ApplicationOptions::Parse(const std::vector<std::string>& arg
             options.renderScale = RenderScale(option, reader.ValueOf(option));
         } else if (option == "--help" || option == "-h") {
             options.showHelp = true;
+        } else if (option == "--version") {
+            options.showVersion = true;
+        } else if (option == "--print-man-page") {
+            options.printManPage = true;
         } else if (std::any_of(extras.begin(), extras.end(),
                                [&](const ExtraOption& extra) { return extra.name == option; })) {
             options.extraValues[option] = reader.ValueOf(option);
@@ -197,36 +201,50 @@ ApplicationOptions ApplicationOptions::Parse(int argc, char** argv,
     return Parse(arguments, extras);
 }
 
+const std::vector<ExtraOption>& ApplicationOptions::EngineOptions() {
+    static const std::vector<ExtraOption> options = {
+        {"--headless", "", "render offscreen with a fixed 60 Hz clock, no window"},
+        {"--script", "FILE",
+         "play a script of input steps and expectations (wait, tap, drag, expect, back, key, "
+         "hold, release, screenshot, quit)"},
+        {"--monkey", "SEED",
+         "feed random taps, drags, flings, wheel turns and back presses, the same for a seed "
+         "(headless, with --frames)"},
+        {"--screenshot", "FILE", "write a PNG of the last frame (headless)"},
+        {"--frames", "N", "stop a headless run after N frames (default 60 without a script)"},
+        {"--data-dir", "DIR",
+         "persistent data folder (default: the app's folder in $XDG_DATA_HOME)"},
+        {"--screen", "WxH", "design screen size in UI pixels (default 1080x1920)"},
+        {"--safe-area", "X,Y,W,H", "safe area inside the screen, y-up (default the whole screen)"},
+        {"--language", "CODE", "device language, e.g. en or id (default from the environment)"},
+        {"--scene", "NAME", "which scene to start (see the app's list)"},
+        {"--render-scale", "S", "headless output pixels per UI pixel, 0.01 to 4 (default 0.5)"},
+    };
+    return options;
+}
+
+const std::vector<ExtraOption>& ApplicationOptions::InformationOptions() {
+    static const std::vector<ExtraOption> options = {
+        {"--help", "", "print the usage text and exit"},
+        {"--version", "", "print the version and exit"},
+    };
+    return options;
+}
+
 std::string ApplicationOptions::Usage(const std::string& programName,
                                       const std::vector<ExtraOption>& extras) {
-    std::string extraLines;
-    for (const ExtraOption& extra : extras) {
-        std::string head = "  " + extra.name + " " + extra.valueName;
-        head.resize(std::max<std::size_t>(head.size() + 1, 25), ' ');
-        extraLines += head + extra.help + "\n";
+    std::string text = "Usage: " + programName + " [options]\n";
+    for (const auto* table : {&EngineOptions(), &extras, &InformationOptions()}) {
+        for (const ExtraOption& option : *table) {
+            std::string head = "  " + option.name;
+            if (!option.valueName.empty()) {
+                head += " " + option.valueName;
+            }
+            head.resize(std::max<std::size_t>(head.size() + 1, 25), ' ');
+            text += head + option.help + "\n";
+        }
     }
-    return "Usage: " + programName +
-           " [options]\n"
-           "  --headless             render offscreen with a fixed 60 Hz clock, no window\n"
-           "  --script FILE          play a script of input steps and expectations (wait, tap, "
-           "drag, expect, back, key, hold, release, screenshot, quit)\n"
-           "  --monkey SEED          feed random taps, drags, flings, wheel turns and back "
-           "presses, the same for a seed (headless, with --frames)\n"
-           "  --screenshot FILE      write a PNG of the last frame (headless)\n"
-           "  --frames N             stop a headless run after N frames (default 60 without a "
-           "script)\n"
-           "  --data-dir DIR         persistent data folder (default: the app's folder in "
-           "$XDG_DATA_HOME)\n"
-           "  --screen WxH           design screen size in UI pixels (default 1080x1920)\n"
-           "  --safe-area X,Y,W,H    safe area inside the screen, y-up (default the whole screen)\n"
-           "  --language CODE        device language, e.g. en or id (default from the "
-           "environment)\n"
-           "  --scene NAME           which scene to start (see the app's list)\n"
-           "  --render-scale S       headless output pixels per UI pixel, 0.01 to 4 (default "
-           "0.5)\n" +
-           extraLines +
-           "  --help                 this text\n"
-           "In the window: F12 saves a screenshot into the data folder; Escape is the back key.\n";
+    return text + WindowKeys + "\n";
 }
 
 }  // namespace engine

@@ -53,6 +53,9 @@ struct ApplicationOptions {
     std::string scene;
     float renderScale = 0.5f;
     bool showHelp = false;
+    bool showVersion = false;
+    // Hidden: the manual page is written from the same tables as the usage text.
+    bool printManPage = false;
     // Values of the program's extra options that were given, by option name.
     std::map<std::string, std::string> extraValues;
 
@@ -63,8 +66,14 @@ struct ApplicationOptions {
                                     const std::vector<ExtraOption>& extras = {});
     static ApplicationOptions Parse(int argc, char** argv,
                                     const std::vector<ExtraOption>& extras = {});
+    // The usage text: the engine's options, the program's extras, then the information ones.
     static std::string Usage(const std::string& programName,
                              const std::vector<ExtraOption>& extras = {});
+    // The engine's own options and --help and --version; an empty value name marks a flag.
+    static const std::vector<ExtraOption>& EngineOptions();
+    static const std::vector<ExtraOption>& InformationOptions();
+    static constexpr const char* WindowKeys =
+        "In the window: F12 saves a screenshot into the data folder; Escape is the back key.";
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <stdexcept>
 
 namespace engine {
@@ -27,6 +28,58 @@ TEST(PathsTest, PackagedAssetsComeFromSetterThenEnvironmentThenSourceTree) {
     Paths::SetPackagedAssetsPath("/srv/assets");
     EXPECT_EQ(Paths::PackagedAssetsPath(), fs::path("/srv/assets"));
     unsetenv("CATALOGUE_ASSETS_DIR");
+}
+
+// The environment first, then the install's own folder, then the source tree only for a program
+// inside it; an installed program run next to a source tree keeps to its own assets.
+TEST(PathsTest, PackagedAssetsLookUpOrder) {
+    Paths::SetAppFolderName("some-app");
+    const fs::path source = "/src/tree/assets";
+    const fs::path usrAssets = "/usr/share/some-app/assets";
+    const fs::path buildAssets = "/src/tree/build/share/some-app/assets";
+    struct Case {
+        const char* name;
+        std::string environment;
+        fs::path program;
+        std::set<fs::path> folders;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"environment over everything",
+         "/opt/assets",
+         "/src/tree/build/app",
+         {source, buildAssets},
+         "/opt/assets"},
+        {"installed over the source tree", "", "/usr/bin/app", {source, usrAssets}, usrAssets},
+        {"installed inside the source tree",
+         "",
+         "/src/tree/build/bin/app",
+         {source, buildAssets},
+         buildAssets},
+        {"a build folder inside the source tree",
+         "",
+         "/src/tree/build/debug/app",
+         {source},
+         source},
+        {"a build folder reached through dots", "", "/src/tree/build/../out/app", {source}, source},
+        {"outside the source tree, nothing installed", "", "/usr/bin/app", {source}, usrAssets},
+        {"a folder that only starts like the tree",
+         "",
+         "/src/tree-copy/build/app",
+         {source},
+         "/src/tree-copy/share/some-app/assets"},
+        {"a build folder without the source assets",
+         "",
+         "/src/tree/build/debug/app",
+         {},
+         "/src/tree/build/share/some-app/assets"},
+    };
+    for (const Case& c : cases) {
+        const auto isFolder = [&](const fs::path& folder) { return c.folders.count(folder) > 0; };
+        EXPECT_EQ(Paths::LookUpPackagedAssets(c.environment, c.program, source, isFolder),
+                  c.expected)
+            << c.name;
+    }
 }
 
 TEST(PathsTest, InstalledAssetsSitInTheSharedFolderOfThePrefix) {

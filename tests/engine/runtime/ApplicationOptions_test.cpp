@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "tests/support/CaseNames.h"
 
 namespace engine {
@@ -28,6 +30,37 @@ TEST(ApplicationOptionsTest, AnOptionNobodyAddedIsRefused) {
 
 TEST(ApplicationOptionsTest, UsageListsTheExtraOptions) {
     EXPECT_NE(ApplicationOptions::Usage("app", Extras).find("--game-dir DIR"), std::string::npos);
+}
+
+// The usage text and the manual page are both written from the tables, so a table's option that
+// the parser refuses would be documented and unusable.
+TEST(ApplicationOptionsTest, EveryTabledOptionIsParsedAndListed) {
+    const std::string usage = ApplicationOptions::Usage("app", Extras);
+    for (const auto* table :
+         {&ApplicationOptions::EngineOptions(), &ApplicationOptions::InformationOptions()}) {
+        for (const ExtraOption& option : *table) {
+            // Values the options take; any text does for the others.
+            static const std::map<std::string, std::string> Values = {
+                {"--monkey", "1"},          {"--frames", "1"},    {"--screen", "720x1280"},
+                {"--safe-area", "0,0,1,1"}, {"--language", "en"}, {"--render-scale", "1"}};
+            std::vector<std::string> arguments = {"--headless", option.name};
+            if (!option.valueName.empty()) {
+                const auto value = Values.find(option.name);
+                arguments.push_back(value == Values.end() ? "x" : value->second);
+            }
+            EXPECT_NO_THROW(ApplicationOptions::Parse(arguments)) << option.name;
+            EXPECT_NE(usage.find("  " + option.name), std::string::npos) << option.name;
+        }
+    }
+}
+
+TEST(ApplicationOptionsTest, VersionAndManualPageAreAskedFor) {
+    EXPECT_TRUE(ApplicationOptions::Parse({"--version"}).showVersion);
+    EXPECT_TRUE(ApplicationOptions::Parse({"--print-man-page"}).printManPage);
+    const ApplicationOptions none = ApplicationOptions::Parse({});
+    EXPECT_FALSE(none.showVersion || none.printManPage);
+    EXPECT_EQ(ApplicationOptions::Usage("app").find("--print-man-page"), std::string::npos)
+        << "a hidden option";
 }
 
 TEST(ApplicationOptionsTest, MonkeyTakesItsSeed) {
