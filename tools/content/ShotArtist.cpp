@@ -24,7 +24,7 @@ enum class Light { Mood, Day, Sunset, Night };
 
 struct Shot {
     int turns;      // quarter turns of the model
-    float framing;  // share of the picture the subject fills; above 1 crops it (close-up)
+    float framing;  // share of the picture the subject fills; near 1 is a close-up
     int light;      // 0 the palette's mood, 1 and 2 the other times of day
     float shiftX;   // where the subject sits, as a share of the width from the centre
 };
@@ -32,10 +32,10 @@ struct Shot {
 // Preview, then the gallery: other sides, a close-up, other times of day, a far view.
 constexpr std::array<Shot, 6> Shots = {{{0, 0.66f, 0, 0.0f},
                                         {1, 0.7f, 0, 0.04f},
-                                        {3, 1.15f, 0, 0.06f},
+                                        {3, 0.95f, 0, 0.06f},
                                         {2, 0.62f, 1, -0.04f},
                                         {1, 0.5f, 2, 0.0f},
-                                        {3, 1.1f, 2, -0.06f}}};
+                                        {3, 0.9f, 2, -0.06f}}};
 
 Light LightOf(const Palette& mood, int light) {
     if (light == 1) {
@@ -172,7 +172,7 @@ void PaintModel(PixelCanvas& canvas, const Palette& mood, const Subject& subject
     const float fit = std::min(shot.framing * height / (maxY - minY),
                                shot.framing * width * 0.9f / (maxX - minX));
     // Small subjects would otherwise fill the picture with a few huge cubes.
-    const int largest = canvas.Height() / (shot.framing > 1.0f ? 13 : 20);
+    const int largest = canvas.Height() / (shot.framing > 0.85f ? 13 : 20);
     const int edge = std::clamp(static_cast<int>(fit) / 2 * 2, 2, std::max(2, largest / 2 * 2));
     const engine::Vector2 origin{
         std::round(width * (0.5f + shot.shiftX) - (minX + maxX) * 0.5f * static_cast<float>(edge)),

@@ -497,7 +497,7 @@ void Dragon(VoxelModel& m, int x, int y, int z, const Color& scales, const Color
         m.Put(lx, y + 1, z - 2, C(0x333333));
     }
     // Wings: a bony leading edge and a membrane that narrows towards the tip.
-    const Color membrane = Mix(scales, belly, 0.45f);
+    const Color membrane = Scaled(Mix(scales, belly, 0.7f), 0.85f);
     for (int side : {-1, 1}) {
         for (int k = 1; k <= 9; ++k) {
             const int lift = wingsUp ? k * 2 / 3 : k / 3;
