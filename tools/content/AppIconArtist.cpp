@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -33,28 +34,75 @@ Color Mix(const Color& a, const Color& b, float t) {
             engine::math::Lerp(a.b, b.b, t), 1.0f};
 }
 
+// Inside the convex polygon whose corners run clockwise on screen (y down).
+bool Inside(Vector2 p, std::initializer_list<Vector2> corners) {
+    const Vector2* previous = corners.end() - 1;
+    for (const Vector2& corner : corners) {
+        const float cross = (corner.x - previous->x) * (p.y - previous->y) -
+                            (corner.y - previous->y) * (p.x - previous->x);
+        if (cross < 0.0f) {
+            return false;
+        }
+        previous = &corner;
+    }
+    return true;
+}
+
+// The mark: a grass block seen from above at the game's angle, and a round badge with a
+// download arrow over its lower right corner.
+Color Mark(Vector2 p, Color colour) {
+    constexpr float Half = 0.25f;  // half the block's width
+    constexpr float Side = 0.28f;  // height of its side faces
+    constexpr Vector2 North{0.46f, 0.17f};
+    const Vector2 east{North.x + Half, North.y + Half * 0.5f};
+    const Vector2 west{North.x - Half, North.y + Half * 0.5f};
+    const Vector2 centre{North.x, North.y + Half};
+    const auto below = [&](Vector2 v, float share) { return Vector2{v.x, v.y + Side * share}; };
+    if (Inside(p, {North, east, centre, west})) {
+        // A lighter block in the middle of the top, like a grass texture's highlight.
+        const bool light = Inside(p, {{North.x, North.y + 0.07f},
+                                      {North.x + 0.13f, North.y + 0.135f},
+                                      {North.x, North.y + 0.2f},
+                                      {North.x - 0.13f, North.y + 0.135f}});
+        colour = light ? Color::FromRgb(0x9BE27A) : Color::FromRgb(0x6CC84F);
+    } else if (Inside(p, {west, centre, below(centre, 1.0f), below(west, 1.0f)})) {
+        colour = Inside(p, {west, centre, below(centre, 0.3f), below(west, 0.3f)})
+                     ? Color::FromRgb(0x58A83F)
+                     : Color::FromRgb(0x9A6B45);
+    } else if (Inside(p, {centre, east, below(east, 1.0f), below(centre, 1.0f)})) {
+        colour = Inside(p, {centre, east, below(east, 0.3f), below(centre, 0.3f)})
+                     ? Color::FromRgb(0x3F8A2E)
+                     : Color::FromRgb(0x6E4A2E);
+    }
+    // The badge, ringed in the background's blue so it stands off the block.
+    const Vector2 badge{0.69f, 0.69f};
+    const float distance = std::hypot(p.x - badge.x, p.y - badge.y);
+    if (distance <= 0.205f) {
+        colour = Mix(Color::FromRgb(0x5470FF), Color::FromRgb(0x3A3FD8), p.y);
+    }
+    if (distance <= 0.17f) {
+        colour = Color::FromRgb(0xFFC83D);
+        const Color ink = Color::FromRgb(0x2F34B8);
+        const float x = p.x - badge.x;
+        const float y = p.y - badge.y;
+        const bool shaft = std::fabs(x) <= 0.03f && y >= -0.105f && y <= 0.02f;
+        const bool head = y >= 0.0f && y <= 0.075f && std::fabs(x) <= 0.075f - y;
+        const bool tray = y >= 0.095f && y <= 0.125f && std::fabs(x) <= 0.085f;
+        if (shaft || head || tray) {
+            colour = ink;
+        }
+    }
+    return colour;
+}
+
 // The colour at a point of the unit square (y down), with coverage 0 outside the icon's shape.
 Color Sample(Vector2 p) {
     static const RoundedSquare outline{{0.5f, 0.5f}, 0.47f, 0.2f};
-    static const RoundedSquare tile{{0.5f, 0.5f}, 0.31f, 0.1f};
     if (!outline.Contains(p)) {
         return Color::Clear();
     }
     // The interface's blue, deepening towards the bottom as the start page's glow does.
-    Color colour = Mix(Color::FromRgb(0x5470FF), Color::FromRgb(0x3A3FD8), p.y);
-    if (tile.Contains(p)) {
-        colour = Mix(colour, Color::White(), 0.16f);
-    }
-    const Color blocks[4] = {Color::FromRgb(0x7CD67C), Color::FromRgb(0x8D6E63),
-                             Color::FromRgb(0x8D6E63), Color::FromRgb(0x64B5F6)};
-    for (int i = 0; i < 4; ++i) {
-        const RoundedSquare block{
-            {i % 2 == 0 ? 0.3925f : 0.6075f, i < 2 ? 0.3925f : 0.6075f}, 0.0875f, 0.03f};
-        if (block.Contains(p)) {
-            colour = blocks[i];
-        }
-    }
-    return colour;
+    return Mark(p, Mix(Color::FromRgb(0x5470FF), Color::FromRgb(0x3A3FD8), p.y));
 }
 
 std::uint8_t ToByte(float value) {

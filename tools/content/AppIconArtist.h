@@ -1,6 +1,6 @@
 #pragma once
-// Paints the app's icon: the start page's emblem (four blocks on a light tile) on a rounded square
-// in the interface's blue, with transparent corners, at the sizes desktops look for.
+// Paints the app's icon: a grass block with a round download badge on a rounded square in the
+// interface's blue, with transparent corners, at the sizes desktops look for.
 
 #include <filesystem>
 #include <vector>

@@ -2,8 +2,8 @@
 // sounds under assets/sounds and the app's icons under assets/icons, then checks that every
 // referenced file exists and that the assets folder stays small. Usage:
 //   build_content <assets folder> <art direction file>
-// The art direction file maps add-on ids to palette moods; ids it does not name get a mood
-// chosen from their id.
+// The art direction file gives each add-on id its palette mood and the subject its pictures show;
+// ids it does not name get a mood chosen from their id and a landscape.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -23,8 +23,9 @@
 #include "tools/content/PackIconArtist.h"
 #include "tools/content/Palette.h"
 #include "tools/content/PictureFiles.h"
-#include "tools/content/SceneArtist.h"
 #include "tools/content/SeededRandom.h"
+#include "tools/content/ShotArtist.h"
+#include "tools/content/SubjectModels.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ using content::ContentEntry;
 using content::SeededRandom;
 namespace fs = std::filesystem;
 
-constexpr int JpegQuality = 82;
+constexpr int JpegQuality = 72;
 constexpr std::uintmax_t AssetsBudget = 6u * 1024u * 1024u;
 
 void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
@@ -45,52 +46,66 @@ void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     }
 }
 
-void Picture(const fs::path& path, int width, int height, const content::Palette& palette,
-             const std::string& seedName) {
-    content::PixelCanvas canvas(width, height);
-    content::SceneArtist::Paint(canvas, palette, SeededRandom::HashOf(seedName));
-    engine::ImageWriter::SaveJpeg(canvas.ToTexture(), path, JpegQuality);
-}
+constexpr const char* DefaultSubject = "landscape";
 
-using ArtDirection = std::map<std::string, std::string>;
+struct Direction {
+    std::string mood;  // empty: chosen from the id
+    std::string subject = DefaultSubject;
+};
+
+using ArtDirection = std::map<std::string, Direction>;
 
 ArtDirection LoadArtDirection(const fs::path& path) {
     std::ifstream file(path);
     const auto document = nlohmann::json::parse(file, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        throw std::runtime_error(path.string() + ": not a JSON object of id to mood");
+        throw std::runtime_error(path.string() + ": not a JSON object of id to direction");
     }
-    ArtDirection moods;
-    for (const auto& [id, mood] : document.items()) {
-        if (!mood.is_string()) {
-            throw std::runtime_error(path.string() + ": mood of " + id + " is not a text");
+    ArtDirection directions;
+    for (const auto& [id, item] : document.items()) {
+        if (!item.is_object() || !item.value("mood", nlohmann::json()).is_string() ||
+            !item.value("subject", nlohmann::json()).is_string()) {
+            throw std::runtime_error(path.string() + ": " + id +
+                                     " needs a \"mood\" and a \"subject\" text");
         }
-        moods[id] = mood.get<std::string>();
+        const std::string subject = item["subject"].get<std::string>();
+        if (content::SubjectModels::Find(subject) == nullptr) {
+            throw std::runtime_error(path.string() + ": " + id + ": unknown subject \"" + subject +
+                                     "\"");
+        }
+        directions[id] = {item["mood"].get<std::string>(), subject};
     }
-    return moods;
+    return directions;
 }
 
-content::Palette PaletteFor(const ContentEntry& entry, const ArtDirection& moods) {
+content::Palette PaletteFor(const ContentEntry& entry, const Direction& direction) {
     const auto seed = SeededRandom::HashOf(entry.id);
-    const auto mood = moods.find(entry.id);
-    if (mood == moods.end()) {
+    if (direction.mood.empty()) {
         return content::Palette::ForSeed(seed);
     }
-    const auto palette = content::Palette::ForMood(mood->second, seed);
+    const auto palette = content::Palette::ForMood(direction.mood, seed);
     if (!palette) {
-        throw std::runtime_error(entry.id + ": unknown mood \"" + mood->second + "\"");
+        throw std::runtime_error(entry.id + ": unknown mood \"" + direction.mood + "\"");
     }
     return *palette;
 }
 
-void Build(const fs::path& assets, const ContentEntry& entry, const ArtDirection& moods) {
-    const auto palette = PaletteFor(entry, moods);
-    Picture(assets / entry.preview, 640, 360, palette, entry.id + "/preview");
+void Picture(const fs::path& path, int width, int height, const content::Palette& palette,
+             const content::Subject& subject, int shot, const std::string& seedName) {
+    content::PixelCanvas canvas(width, height);
+    content::ShotArtist::Paint(canvas, palette, subject, shot, SeededRandom::HashOf(seedName));
+    engine::ImageWriter::SaveJpeg(canvas.ToTexture(), path, JpegQuality);
+}
+
+void Build(const fs::path& assets, const ContentEntry& entry, const ArtDirection& directions) {
+    const auto found = directions.find(entry.id);
+    const Direction direction = found == directions.end() ? Direction{} : found->second;
+    const auto palette = PaletteFor(entry, direction);
+    const content::Subject& subject = *content::SubjectModels::Find(direction.subject);
+    // Each picture is its own shot: another side, distance, time of day or arrangement.
+    Picture(assets / entry.preview, 640, 360, palette, subject, 0, entry.id + "/preview");
     for (std::size_t i = 0; i < entry.images.size(); ++i) {
-        // Neighbouring hues keep a gallery coherent while every picture still differs.
-        const float shift =
-            (static_cast<float>(i % 2) * 2.0f - 1.0f) * 6.0f * static_cast<float>(i);
-        Picture(assets / entry.images[i], 960, 540, palette.HueShifted(shift),
+        Picture(assets / entry.images[i], 960, 540, palette, subject, static_cast<int>(i) + 1,
                 entry.id + "/image-" + std::to_string(i));
     }
     content::PixelCanvas icon(128, 128);
@@ -138,9 +153,9 @@ int main(int argc, char** argv) {
         }
         const fs::path assets(argv[1]);
         const auto entries = content::ContentCatalogue::Load(assets / "catalogue.json");
-        const auto moods = LoadArtDirection(argv[2]);
+        const auto directions = LoadArtDirection(argv[2]);
         for (const auto& entry : entries) {
-            Build(assets, entry, moods);
+            Build(assets, entry, directions);
         }
         content::InterfaceSoundArtist::WriteAll(assets / "sounds");
         content::AppIconArtist::WriteAll(assets / "icons");

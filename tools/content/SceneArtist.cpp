@@ -114,7 +114,9 @@ void PaintFireflies(PixelCanvas& canvas, const Palette& palette, SeededRandom& r
     }
 }
 
-void PaintVignette(PixelCanvas& canvas) {
+}  // namespace
+
+void SceneArtist::PaintVignette(PixelCanvas& canvas) {
     const float cx = static_cast<float>(canvas.Width()) * 0.5f;
     const float cy = static_cast<float>(canvas.Height()) * 0.5f;
     for (int y = 0; y < canvas.Height(); ++y) {
@@ -127,15 +129,11 @@ void PaintVignette(PixelCanvas& canvas) {
     }
 }
 
-}  // namespace
-
-void SceneArtist::Paint(PixelCanvas& canvas, const Palette& palette, std::uint64_t seed) {
-    SeededRandom random(seed);
+void SceneArtist::PaintBackdrop(PixelCanvas& canvas, const Palette& palette, SeededRandom& random) {
     const auto width = static_cast<float>(canvas.Width());
     const auto height = static_cast<float>(canvas.Height());
     const Sun sun{random.Range(0.1f, 0.9f) * width, random.Range(0.12f, 0.32f) * height,
                   height * random.Range(0.08f, 0.12f)};
-
     PaintSky(canvas, palette, sun);
     if (palette.night) {
         PaintStars(canvas, palette, random);
@@ -143,6 +141,13 @@ void SceneArtist::Paint(PixelCanvas& canvas, const Palette& palette, std::uint64
     PaintSun(canvas, palette, sun);
     PaintClouds(canvas, palette, random);
     PaintRidges(canvas, palette, random);
+}
+
+void SceneArtist::Paint(PixelCanvas& canvas, const Palette& palette, std::uint64_t seed) {
+    SeededRandom random(seed);
+    const auto width = static_cast<float>(canvas.Width());
+    const auto height = static_cast<float>(canvas.Height());
+    PaintBackdrop(canvas, palette, random);
 
     const int edge = std::max(4, static_cast<int>(height * random.Range(0.04f, 0.05f)) / 2 * 2);
     const int radius = random.Between(4, 6);

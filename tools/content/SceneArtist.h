@@ -7,12 +7,17 @@
 
 #include "tools/content/Palette.h"
 #include "tools/content/PixelCanvas.h"
+#include "tools/content/SeededRandom.h"
 
 namespace content {
 
 class SceneArtist {
 public:
     static void Paint(PixelCanvas& canvas, const Palette& palette, std::uint64_t seed);
+    // The parts behind and over the island, for other painters: the sky with its sun or moon,
+    // stars at night, clouds and ridges; and the darkened corners.
+    static void PaintBackdrop(PixelCanvas& canvas, const Palette& palette, SeededRandom& random);
+    static void PaintVignette(PixelCanvas& canvas);
 };
 
 }  // namespace content

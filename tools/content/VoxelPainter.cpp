@@ -26,8 +26,8 @@ void VoxelPainter::Paint(PixelCanvas& canvas, std::vector<Voxel> voxels, engine:
             {{x0 - a, y0 + a * 0.5f}, {x0, y0 + a}, {x0, y0 + 2 * a}, {x0 - a, y0 + 1.5f * a}}};
         const std::array<engine::Vector2, 4> right = {
             {{x0, y0 + a}, {x0 + a, y0 + a * 0.5f}, {x0 + a, y0 + 1.5f * a}, {x0, y0 + 2 * a}}};
-        canvas.FillConvex(left, Scaled(voxel.color, 0.8f));
-        canvas.FillConvex(right, Scaled(voxel.color, 0.62f));
+        canvas.FillConvex(left, Scaled(voxel.color, voxel.glow ? 0.94f : 0.8f));
+        canvas.FillConvex(right, Scaled(voxel.color, voxel.glow ? 0.86f : 0.62f));
         canvas.FillConvex(top, Scaled(voxel.color, 1.06f));
     }
 }

@@ -13,6 +13,7 @@ struct Voxel {
     int y = 0;
     int z = 0;  // up
     engine::Color color;
+    bool glow = false;  // gives off light: barely shaded, and haloed in night pictures
 };
 
 class VoxelPainter {
