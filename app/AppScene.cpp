@@ -54,6 +54,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "loading/AddonOpener.h"
+#include "loading/FolderToSave.h"
 #include "loading/HandOverSettings.h"
 #include "loading/UnfinishedCopySweep.h"
 #include "pages/AddonPageCreator.h"
@@ -174,7 +175,7 @@ void ApplyHandOverSettings(const AppSceneOptions& options) {
 
 void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     // Before any loader can start a copy of its own.
-    UnfinishedCopySweep::Run(engine::Paths::PersistentDataPath());
+    UnfinishedCopySweep::Run(engine::Paths::PersistentDataPath(), FolderToSave::FolderPath());
     // Fails here, before any page, when the shipped locale list does not fit the languages or the
     // page animation settings are damaged (the message names the file).
     NowLanguage::Instance();

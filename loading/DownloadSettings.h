@@ -2,6 +2,10 @@
 // Bounds of one HTTP download: how large the object may be, and when a transfer counts as failed.
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 
 struct DownloadSettings {
     // Larger objects are refused: announced ones before the body is read, others once they pass.
@@ -11,4 +15,8 @@ struct DownloadSettings {
     long lowSpeedBytesPerSecond = 1;
     long lowSpeedSeconds = 60;
     long maxRedirects = 5;
+    // Why a copy of this kind of object is unusable (it does not parse or decode), or none; none
+    // set: every copy is usable. Run on the download's worker on a copy found in the cache before
+    // it is trusted (a damaged one is deleted and fetched without a condition). Thread-safe.
+    std::function<std::optional<std::string>(const std::filesystem::path&)> copyCheck;
 };

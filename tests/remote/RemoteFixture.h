@@ -105,6 +105,17 @@ protected:
             path, std::filesystem::last_write_time(path) - std::chrono::hours(24 * 365 * 10));
     }
 
+    // How many requests for the path the server answered with the status.
+    static int Answers(const std::string& path, int status) {
+        const std::string log = testfiles::ReadFile(TestServer::Runtime() / "logs/access.log");
+        const std::string needle = "GET " + path + " HTTP/1.1\" " + std::to_string(status) + " ";
+        int count = 0;
+        for (auto at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
     std::string Reports() const { return testfiles::ReadFile(Root() / "analytics.jsonl"); }
 
     std::filesystem::path cache;
