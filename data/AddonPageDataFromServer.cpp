@@ -19,6 +19,11 @@ DownloadSettings SettingsWithLimit(std::uint64_t sizeLimit, CopyCheck copyCheck)
     DownloadSettings settings;
     settings.sizeLimit = sizeLimit;
     settings.copyCheck = std::move(copyCheck);
+    settings.lowSpeedSeconds = BucketData::LowSpeedWindowSeconds;
+    settings.lowSpeedBytesPerSecond =
+        sizeLimit <= BucketData::TextFileSizeLimit  ? BucketData::TextLowSpeedBytesPerSecond
+        : sizeLimit <= BucketData::PictureSizeLimit ? BucketData::PictureLowSpeedBytesPerSecond
+                                                    : BucketData::AddonFileLowSpeedBytesPerSecond;
     return settings;
 }
 

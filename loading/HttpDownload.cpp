@@ -198,7 +198,8 @@ HttpDownload::~HttpDownload() {
 }
 
 void HttpDownload::Start() {
-    _worker = std::thread([this, running = engine::BackgroundWork::Scope()] { Run(); });
+    // A transfer, not work that hands its result over soon: no frame waits for it.
+    _worker = std::thread([this, running = engine::BackgroundWork::TransferScope()] { Run(); });
 }
 
 void HttpDownload::Cancel() {
@@ -345,6 +346,7 @@ void HttpDownload::Configure(CURL* easy, char* errorText) {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, _settings.connectTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, _settings.lowSpeedBytesPerSecond);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, _settings.lowSpeedSeconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, _settings.timeLimitSeconds);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_settings.sizeLimit));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, ReceiveBufferBytes);

@@ -52,6 +52,10 @@ struct ApplicationOptions {
     std::optional<SystemLanguage> language;
     std::string scene;
     float renderScale = 0.5f;
+    // Headless frames wait for the work they started on other threads (--free-threads: never,
+    // so that races between those threads and the frames show, under a thread sanitizer above
+    // all).
+    bool waitForWork = true;
     bool showHelp = false;
     // Values of the program's extra options that were given, by option name.
     std::map<std::string, std::string> extraValues;

@@ -70,6 +70,7 @@ protected:
                 return false;
             }
             if (settleTransfers) {
+                engine::BackgroundWork::WaitForTransfers(std::chrono::seconds(30));
                 engine::BackgroundWork::WaitUntilIdle(std::chrono::seconds(30));
             }
             _frames.Step(frameSeconds);
