@@ -17,6 +17,7 @@
 #include "engine/core/CancellationToken.h"
 #include "engine/core/Log.h"
 #include "loading/HttpRequestError.h"
+#include "loading/KeyCollisionError.h"
 #include "loading/ObjectTooLargeError.h"
 #include "loading/UrlDisplay.h"
 
@@ -262,9 +263,22 @@ void HttpDownload::Run() {
     _finished.store(true, std::memory_order_release);
 }
 
+std::optional<NoFollowFolder> HttpDownload::OpenTargetFolder(
+    NoFollowFolder::Missing missing) const {
+    try {
+        return NoFollowFolder::Open(_target.folder, _target.relative.parent_path(), missing);
+    } catch (const std::filesystem::filesystem_error& failure) {
+        if (failure.code() == std::errc::not_a_directory &&
+            failure.path1().lexically_normal() != _target.folder.lexically_normal()) {
+            throw KeyCollisionError("another key's file, " + failure.path1().string() +
+                                    ", stands where its folder must be");
+        }
+        throw;
+    }
+}
+
 int HttpDownload::Transfer() {
-    if (auto folder = NoFollowFolder::Open(_target.folder, _target.relative.parent_path(),
-                                           NoFollowFolder::Missing::Fail)) {
+    if (auto folder = OpenTargetFolder(NoFollowFolder::Missing::Fail)) {
         ExamineCopy(*folder);
     } else {
         ForgetValidator();
@@ -457,9 +471,14 @@ bool HttpDownload::OnBodyData(const char* data, std::size_t size) {
 void HttpDownload::ExamineCopy(const NoFollowFolder& folder) {
     const std::string name = _target.relative.filename().string();
     struct stat info {};
-    // A link or a folder in the file's place is no copy: it is replaced, never followed.
-    if (::fstatat(folder.Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(info.st_mode)) {
+    const bool exists =
+        ::fstatat(folder.Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && S_ISDIR(info.st_mode)) {
+        throw KeyCollisionError("its place, " + _target.Full().string() +
+                                ", is a folder of other keys");
+    }
+    // A link in the file's place is no copy: it is replaced, never followed.
+    if (!exists || !S_ISREG(info.st_mode)) {
         ForgetValidator();
         return;
     }
@@ -487,8 +506,7 @@ void HttpDownload::ExamineCopy(const NoFollowFolder& folder) {
 }
 
 void HttpDownload::CreateTemporary() {
-    _folder = NoFollowFolder::Open(_target.folder, _target.relative.parent_path(),
-                                   NoFollowFolder::Missing::Create);
+    _folder = OpenTargetFolder(NoFollowFolder::Missing::Create);
     _temporaryFolder =
         NoFollowFolder::Open(_privateFolder, TemporaryFolderName, NoFollowFolder::Missing::Create);
     for (int attempt = 0; attempt < 100 && _temporaryFd < 0; ++attempt) {

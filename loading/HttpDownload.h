@@ -47,7 +47,7 @@ public:
 
     // Once finished: 200 when the file was written or the copy on disk is current, else the
     // status of the answer (the file untouched). Throws what ended the transfer:
-    // engine::OperationCancelled, HttpRequestError, ObjectTooLargeError, or
+    // engine::OperationCancelled, HttpRequestError, ObjectTooLargeError, KeyCollisionError, or
     // std::filesystem::filesystem_error for the file system.
     int Result() const;
 
@@ -67,7 +67,10 @@ private:
     bool StartBody();
     bool OnHeaderLine(const char* line, std::size_t size);
     bool OnBodyData(const char* data, std::size_t size);
-    // Checks a copy in the cache before it is trusted; a damaged one is deleted.
+    // The target's folder; throws KeyCollisionError when another key's file stands in its way.
+    std::optional<NoFollowFolder> OpenTargetFolder(NoFollowFolder::Missing missing) const;
+    // Checks a copy in the cache before it is trusted; a damaged one is deleted. Throws
+    // KeyCollisionError when the target is a folder of other keys.
     void ExamineCopy(const NoFollowFolder& folder);
     void CreateTemporary();
     void PutInPlace(std::time_t lastModified);

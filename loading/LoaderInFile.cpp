@@ -11,6 +11,7 @@
 #include "loading/FolderToSave.h"
 #include "loading/HttpRequestError.h"
 #include "loading/HttpStatusName.h"
+#include "loading/KeyCollisionError.h"
 #include "loading/ObjectKey.h"
 #include "loading/UrlDisplay.h"
 
@@ -58,9 +59,12 @@ engine::Task<LoadResult> LoaderInFile::Load() {
     LoadResult result = LoadResult::NoAccess;
     FileInFolder file{_place.cacheFolder.empty() ? FolderToSave::FolderPath() : _place.cacheFolder,
                       _fileKeyInBucket};
-    if (const auto problem = ObjectKey::Problem(_fileKeyInBucket)) {
+    if (_refused) {
+        // Said once already.
+    } else if (const auto problem = ObjectKey::Problem(_fileKeyInBucket)) {
         engine::Log::Error("bucket key " + ObjectKey::Quoted(_fileKeyInBucket) +
                            " refused: " + *problem);
+        _refused = true;
     } else {
         const std::string& base =
             _place.bucketUrl.empty() ? catalogue::BucketData::BucketURL() : _place.bucketUrl;
@@ -84,6 +88,11 @@ engine::Task<LoadResult> LoaderInFile::Download(std::string url, FileInFolder fi
     } catch (const HttpRequestError& failure) {
         engine::Log::Warning(failure.what());
         co_return LoadResult::ConnectionError;
+    } catch (const KeyCollisionError& failure) {
+        engine::Log::Warning(std::string("bucket key ") + ObjectKey::Quoted(_fileKeyInBucket) +
+                             " refused: " + failure.what() + "; its part is left out");
+        _refused = true;
+        co_return LoadResult::NoAccess;
     } catch (const std::filesystem::filesystem_error& failure) {
         if (IsAccessRefused(failure.code())) {
             engine::Log::Error(engine::Log::Describe(failure));

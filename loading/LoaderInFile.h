@@ -1,8 +1,9 @@
 #pragma once
 // Loads one object of the remote bucket into the cache folder, under its key (a key with "/"
 // makes sub-folders), and turns the HTTP status and every failure into a LoadResult. A key that
-// could lead outside the cache folder is refused (NoAccess, logged) before anything is requested
-// or written. Main thread only.
+// could lead outside the cache folder, or that collides with another key's file or folder
+// ("x/y" beside "x/y/z"), is refused (NoAccess, logged once) before anything is requested or
+// written, and every later Load ends with NoAccess at once. Main thread only.
 
 #include <filesystem>
 #include <optional>
@@ -42,6 +43,8 @@ public:
     engine::Task<LoadResult> Load() override;
     void Cancel() override { _loader.Cancel(); }
 
+    bool IsRefused() const override { return _refused; }
+
     const std::string& FileKeyInBucket() const { return _fileKeyInBucket; }
 
     // 200 is Success; 403, 500, 502 and 520 InternalError; every other status ConnectionError,
@@ -59,6 +62,7 @@ private:
     const std::string _fileKeyInBucket;
     const Place _place;
     std::optional<std::filesystem::path> _pathToLoadedFile;
+    bool _refused = false;
     engine::Event<> _onLoadingStart;
     engine::Event<int> _onProgressUpdate;
     engine::Event<LoadResult> _onLoadEnd;

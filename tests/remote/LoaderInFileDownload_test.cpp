@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "loading/HttpDownload.h"
 #include "loading/LoaderInFile.h"
+#include "loading/LoaderInFileWithRestartOnError.h"
 #include "tests/remote/RemoteFixture.h"
 #include "tests/support/FileSizeLimit.h"
 
@@ -183,6 +185,55 @@ INSTANTIATE_TEST_SUITE_P(LoaderInFile, LoaderInFileDamagedCopyTest,
                          ::testing::Values(DamageCase{"CutShort", Damage::CutShort},
                                            DamageCase{"Overwritten", Damage::Overwritten},
                                            DamageCase{"Grown", Damage::Grown}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+struct CollisionCase {
+    const char* name;
+    const char* first;
+    const char* second;
+};
+
+void PrintTo(const CollisionCase& collision, std::ostream* out) {
+    *out << collision.name;
+}
+
+class LoaderInFileKeyCollisionTest : public LoaderInFileDownloadTest,
+                                     public ::testing::WithParamInterface<CollisionCase> {};
+
+TEST_P(LoaderInFileKeyCollisionTest, TheLaterKeyIsRefusedOnceAndNotRetried) {
+    // An object store holds both; served here from two folders, as one folder cannot.
+    const std::string deep = TestName() + "-deep";
+    const fs::path deepServed = TestServer::Served() / "files" / deep;
+    const bool firstIsFile = std::string(GetParam().first) == "x/y";
+    WriteFile((firstIsFile ? served : deepServed) / GetParam().first, "first");
+    WriteFile((firstIsFile ? deepServed : served) / GetParam().second, "second");
+    const LoaderInFile::Place firstPlace = firstIsFile ? Own() : At("/files/" + deep);
+    const LoaderInFile::Place secondPlace = firstIsFile ? At("/files/" + deep) : Own();
+    ASSERT_EQ(Await(LoaderInFile(GetParam().first, {}, firstPlace).Load()), LoadResult::Success);
+
+    LoaderInFileWithRestartOnError second(
+        std::make_unique<LoaderInFile>(GetParam().second, DownloadSettings{}, secondPlace));
+    int starts = 0;
+    second.OnLoadingStart().Subscribe([&] { ++starts; });
+    EXPECT_EQ(Await(second.Load()), LoadResult::NoAccess);
+    EXPECT_TRUE(second.IsRefused());
+    // Past the first waits of a restart.
+    settleTransfers = true;
+    StepUntil([] { return engine::Time::UnscaledTimeSinceStart() > 4.0; }, 15.0, 0.05f);
+
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ReadFile(cache / GetParam().first), "first");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Reports(), "");
+    EXPECT_NE(log.find(std::string("bucket key \"") + GetParam().second + "\" refused"),
+              std::string::npos)
+        << log;
+    fs::remove_all(deepServed);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoaderInFile, LoaderInFileKeyCollisionTest,
+                         ::testing::Values(CollisionCase{"FileFirst", "x/y", "x/y/z"},
+                                           CollisionCase{"FolderFirst", "x/y/z", "x/y"}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LoaderInFileDownloadTest, AnswerWithoutLastModifiedReplacesAnExistingCopy) {
