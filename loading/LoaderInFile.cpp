@@ -113,8 +113,13 @@ LoadResult LoaderInFile::HandleHttpStatusCode(int code, const std::string& urlTo
         case 500:
         case 502:
         case 520:
+            // The server's own failure: expected now and then, so a warning, but never silent.
+            engine::Log::Warning(HttpStatusName(code) + " " +
+                                 UrlDisplay::WithoutCredentials(urlToFile));
             return LoadResult::InternalError;
         case 499:
+            engine::Log::Warning(HttpStatusName(code) + " " +
+                                 UrlDisplay::WithoutCredentials(urlToFile));
             return LoadResult::ConnectionError;
         default:
             break;

@@ -47,8 +47,9 @@ public:
 
     const std::string& FileKeyInBucket() const { return _fileKeyInBucket; }
 
-    // 200 is Success; 403, 500, 502 and 520 InternalError; every other status ConnectionError,
-    // and all but 499 are logged and reported as "<status name> <url>".
+    // 200 is Success; 403, 500, 502 and 520 InternalError; every other status ConnectionError.
+    // Every status but 200 is logged as "<status name> <url>"; all but 403, 499, 500, 502 and 520
+    // are also reported, as errors.
     static LoadResult HandleHttpStatusCode(int code, const std::string& urlToFile);
     // DiskFull for a full disk or quota or a file grown past its limit, InternalError for the
     // "Win32 IO returned 997" failure; anything else is logged, reported and UnknownError.
