@@ -1,6 +1,8 @@
-// Downloads that succeed or are cancelled, against the test server: progress, freshness by
-// Last-Modified, the temporary file beside the target, keys with folders and odd characters, a
-// full disk, and a symbolic link in the file's place.
+// Downloads that succeed or are cancelled, against the test server: progress, freshness by the
+// kept Last-Modified (also from a server that ignores the condition or dates in the future),
+// copies damaged in the cache, the temporary file in the private folder, keys with folders and
+// odd characters, keys that collide as file and folder, a full disk, and a symbolic link in the
+// file's place.
 
 #include <sys/stat.h>
 
