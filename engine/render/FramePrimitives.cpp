@@ -267,11 +267,19 @@ void FramePrimitives::AddText(const DrawList& list, std::uint32_t command,
     if (primitive.color.a == 0) {
         return;
     }
+    // No glyph reaches twice its size from its baseline: a line wholly outside the clip is left
+    // out before it is measured, which would rasterise it.
+    const Vector2 origin = mapping.ToTarget(run.baselineOrigin);
+    const float reach = 2.0f * static_cast<float>(primitive.pixelSize);
+    if (origin.y + reach < static_cast<float>(clip.y) ||
+        origin.y - reach > static_cast<float>(clip.Bottom()) ||
+        origin.x > static_cast<float>(clip.Right())) {
+        return;
+    }
     const std::optional<TextLine> line = resources.measureText(run, primitive.pixelSize);
     if (!line) {
         return;
     }
-    const Vector2 origin = mapping.ToTarget(run.baselineOrigin);
     primitive.target = {PixelEdge(origin.x), PixelEdge(origin.y) - line->ascent, line->width,
                         line->height};
     primitive.bounds = PixelRect::Intersection(primitive.target, clip);

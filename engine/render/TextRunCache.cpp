@@ -30,24 +30,32 @@ TextRunCache::~TextRunCache() {
 }
 
 const TextRunCache::Line* TextRunCache::Get(FontLibrary& fonts, const std::string& utf8,
-                                            FontWeight weight, FontSlant slant, int pixelSize) {
+                                            FontWeight weight, FontSlant slant, int pixelSize,
+                                            std::uint64_t frame) {
     if (utf8.empty()) {
         return nullptr;
     }
     Key key{utf8, weight, slant, pixelSize};
     if (auto it = _index.find(key); it != _index.end()) {
         _lru.splice(_lru.begin(), _lru, it->second);
+        it->second->usedAt = frame;
         return it->second->line.texture ? &it->second->line : nullptr;
     }
     Line line = Rasterise(fonts, key);
-    _lru.push_front({key, line});
+    _lru.push_front({key, line, frame});
     _index.emplace(std::move(key), _lru.begin());
     _bytes += LineBytes(line);
-    Evict();
+    // Lines of this frame and the last stay, whatever the budget.
+    Evict(frame == 0 ? 0 : frame - 1);
     return line.texture ? &_lru.front().line : nullptr;
 }
 
-TextRunCache::Line TextRunCache::Rasterise(FontLibrary& fonts, const Key& key) const {
+void TextRunCache::Sweep(std::uint64_t frame) {
+    Evict(frame);
+}
+
+TextRunCache::Line TextRunCache::Rasterise(FontLibrary& fonts, const Key& key) {
+    ++_rasterisations;
     Line line;
     TTF_Font* font = fonts.Font(key.weight, key.slant, key.pixelSize);
     if (!font) {
@@ -72,9 +80,8 @@ TextRunCache::Line TextRunCache::Rasterise(FontLibrary& fonts, const Key& key) c
     return line;
 }
 
-void TextRunCache::Evict() {
-    // The newest line always stays, even when it alone is over budget.
-    while (_bytes > _byteBudget && _lru.size() > 1) {
+void TextRunCache::Evict(std::uint64_t keptFrom) {
+    while (_bytes > _byteBudget && !_lru.empty() && _lru.back().usedAt < keptFrom) {
         Entry& oldest = _lru.back();
         _bytes -= LineBytes(oldest.line);
         if (oldest.line.texture) {
