@@ -280,8 +280,20 @@ void FramePrimitives::AddText(const DrawList& list, std::uint32_t command,
     if (!line) {
         return;
     }
-    primitive.target = {PixelEdge(origin.x), PixelEdge(origin.y) - line->ascent, line->width,
-                        line->height};
+    const int baseline = PixelEdge(origin.y);
+    int top = baseline - line->ascent;
+    if (run.lineBelow > 0.0f) {
+        // The glyphs come from a font at a whole pixel size, snapped to a whole pixel baseline:
+        // their descent may reach a pixel below the line's box, which a mask of the box would
+        // cut. They move up into the box, as far as the room above them allows.
+        const int boxTop = PixelEdge(origin.y - run.lineAbove * mapping.Scale());
+        const int boxBottom = PixelEdge(origin.y + run.lineBelow * mapping.Scale());
+        const int below = baseline + line->inkBelow - boxBottom;
+        if (below > 0) {
+            top -= std::min(below, std::max(0, baseline - line->inkAbove - boxTop));
+        }
+    }
+    primitive.target = {PixelEdge(origin.x), top, line->width, line->height};
     primitive.bounds = PixelRect::Intersection(primitive.target, clip);
     if (primitive.bounds.IsEmpty()) {
         return;

@@ -42,6 +42,9 @@ public:
         int width = 0;
         int height = 0;
         int ascent = 0;
+        // Rows the glyphs' ink reaches above and below the baseline.
+        int inkAbove = 0;
+        int inkBelow = 0;
     };
     enum class PictureState { Clear, Prepared, ScaledBySdl };
     // What building needs from the renderer's caches.

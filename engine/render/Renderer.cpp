@@ -283,7 +283,8 @@ FramePrimitives::Resources Renderer::Resources() {
         if (!line) {
             return std::nullopt;
         }
-        return FramePrimitives::TextLine{line->width, line->height, line->ascent};
+        return FramePrimitives::TextLine{line->width, line->height, line->ascent, line->inkAbove,
+                                         line->inkBelow};
     };
     resources.preparePicture = [this](const std::shared_ptr<Texture>& texture, Rect region,
                                       int width, int height) {

@@ -25,6 +25,9 @@ public:
         int width = 0;
         int height = 0;
         int ascent = 0;  // rows from the top of the texture to the baseline
+        // Rows the glyphs' ink reaches above and below the baseline.
+        int inkAbove = 0;
+        int inkBelow = 0;
     };
 
     TextRunCache(SDL_Renderer* renderer, std::size_t byteBudget)

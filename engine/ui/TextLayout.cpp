@@ -284,6 +284,8 @@ TextLayout::TextLayout(std::span<const TextSpan> spans, const TextLayoutSettings
         for (std::size_t i = firstRun; i < _runs.size(); ++i) {
             PlacedRun& run = _runs[i];
             run.baselineOrigin = {run.baselineOrigin.x + offset, baseline};
+            run.lineAbove = top - baseline;
+            run.lineBelow = baseline - (top - box);
             const int link = spans[run.span].link;
             if (link < 0) {
                 continue;

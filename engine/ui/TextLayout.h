@@ -34,6 +34,9 @@ struct PlacedRun {
     FontStyle style;
     Vector2 baselineOrigin;
     float width = 0.0f;
+    // From the baseline up to the top and down to the bottom of the line's box.
+    float lineAbove = 0.0f;
+    float lineBelow = 0.0f;
 };
 
 class TextLayout {
