@@ -42,6 +42,7 @@ PixelRect PixelsBetween(Vector2 topLeft, Vector2 bottomRight) {
     return {left, top, FramePrimitives::PixelEdge(bottomRight.x) - left,
             FramePrimitives::PixelEdge(bottomRight.y) - top};
 }
+
 // A picture drawn far larger than any screen (a thin strip fitted to a wide frame) is prepared and
 // drawn only where it shows: its target shrinks to its bounds and its source region in step.
 void CropToShown(FramePrimitives::Primitive& primitive) {
