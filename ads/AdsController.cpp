@@ -1,5 +1,7 @@
 #include "ads/AdsController.h"
 
+#include "ads/sdk/AdScreen.h"
+
 namespace catalogue {
 
 void AdsController::Awake() {
@@ -46,6 +48,16 @@ bool AdsController::IsInterAdLoaded() const {
 
 void AdsController::ShowInterAd(AdsResultAction resultAction) {
     _interAd->ShowAd(std::move(resultAction));
+}
+
+void AdsController::RequestInterAd() {
+    if (const sdk::AdScreen* screen = sdk::AdScreen::Current();
+        screen != nullptr &&
+        (screen->IsFullScreenAdUp() ||
+         screen->SecondsSinceFullScreenAdClosed() < _interAd->CoolDownSeconds())) {
+        return;
+    }
+    ShowInterAd(nullptr);
 }
 
 void AdsController::ShowVideoAd(AdsResultAction resultAction) {

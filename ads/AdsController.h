@@ -57,8 +57,10 @@ public:
     // A native-ad view, once in its life: it is filled from AdMob's native ads.
     void RegisterNewNative(NativeComponentsContainer& nativeToRegister) override;
 
-    // The page stack's request after a page closed: an interstitial without a callback.
-    void RequestInterAd() override { ShowInterAd(nullptr); }
+    // The page stack's request after a page closed: an interstitial without a callback, unless
+    // a full-screen ad of either format is up or closed less than the interstitial cooldown ago
+    // (two full-screen ads never follow each other).
+    void RequestInterAd() override;
 
     const BannerAdMediation& BannerMediation() const { return *_bannerAd; }
     const InterAdMediation& InterMediation() const { return *_interAd; }

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "ads/sdk/AdScreen.h"
 #include "app/AppOptions.h"
 #include "app/AppScene.h"
 #include "app/ObjectListCheck.h"
@@ -19,6 +20,10 @@ using SceneBuilder = engine::Application::SceneBuilder;
 void BuildApp(engine::Application& app, const catalogue::AppSceneOptions& options) {
     app.AddShutdownCallback(catalogue::ReleasePages);
     app.AddScriptQuery("page", catalogue::TopPageTypeName);
+    app.AddScriptQuery("full-screen-ads", [] {
+        const sdk::AdScreen* screen = sdk::AdScreen::Current();
+        return std::to_string(screen != nullptr ? screen->PresentedCount() : 0);
+    });
     catalogue::BuildAppScene(app.GetScene(), options);
 }
 

@@ -32,6 +32,11 @@ public:
     // Shows the ad above everything; false when a full-screen ad is already up.
     bool Present(FullScreenAd ad);
     FullScreenAdView* Shown() const { return _shown.Get(); }
+    bool IsFullScreenAdUp() const;
+    // Full-screen ads shown since the layer was built.
+    int PresentedCount() const { return _presentedCount; }
+    // Unscaled seconds since the last full-screen ad closed; infinity before the first one.
+    double SecondsSinceFullScreenAdClosed() const;
 
     // A hidden banner strip at the bottom of the safe area.
     BannerAdView& CreateBanner(const std::string& label);
@@ -45,6 +50,8 @@ private:
     engine::GameObject* _banners = nullptr;
     engine::GameObject* _fullScreen = nullptr;
     engine::WeakRef<FullScreenAdView> _shown;
+    double _lastCloseTime = -1.0;
+    int _presentedCount = 0;
 };
 
 }  // namespace sdk

@@ -144,6 +144,8 @@ GameObject& Build(engine::Scene& scene) {
     engine::UiFactory ui(scene);
     GameObject& root = ViewRoot(scene, "SettingsPage", PageKind::FullScreen);
     auto* view = root.AddComponent<SettingsPageElementsContainer>();
+    // Leaving the settings is no natural break: no interstitial follows it.
+    view->isShowInterAdAfterHide = false;
     engine::Image& background = ui.Panel(root, "Background", ui.Theme().background);
     engine::Stretch(background.Transform());
     AddPageHeaderFill(ui, root);
