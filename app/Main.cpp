@@ -10,6 +10,7 @@
 #include "app/framework/PageTypeName.h"
 #include "engine/demo/DemoScene.h"
 #include "engine/demo/WidgetGallery.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Paths.h"
 #include "engine/runtime/Application.h"
 #include "samples/level/SampleGame.h"
@@ -20,6 +21,7 @@ using SceneBuilder = engine::Application::SceneBuilder;
 void BuildApp(engine::Application& app, const catalogue::AppSceneOptions& options) {
     app.AddShutdownCallback(catalogue::ReleasePages);
     app.AddScriptQuery("page", catalogue::TopPageTypeName);
+    app.AddScriptQuery("clipboard", [] { return engine::Clipboard::Text(); });
     app.AddScriptQuery("full-screen-ads", [] {
         const sdk::AdScreen* screen = sdk::AdScreen::Current();
         return std::to_string(screen != nullptr ? screen->PresentedCount() : 0);
