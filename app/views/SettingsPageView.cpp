@@ -152,7 +152,8 @@ GameObject& Build(engine::Scene& scene) {
     GameObject& safeZone = ui.Object(root, "SafeZone");
     engine::Stretch(safeZone.Transform());
     safeZone.AddComponent<SaveZoneFitter>();
-    view->backButton = &AddPageHeader(ui, safeZone, HeaderButton::Back, "Settings", "Pengaturan");
+    // The header button opens the side menu, so it shows the menu icon.
+    view->backButton = &AddPageHeader(ui, safeZone, HeaderButton::Menu, "Settings", "Pengaturan");
     GameObject& body = ui.Object(safeZone, "Body");
     engine::Stretch(body.Transform(), 0.0f, 0.0f, 0.0f, PageHeaderHeight);
     AddLanguageCard(ui, body);
