@@ -78,7 +78,11 @@ void AdScreen::Update() {
     if (shown != nullptr && !shown->Object().IsDestroyed() &&
         engine::Input::GetKeyDown(engine::Key::Back)) {
         engine::Input::UseKeyDown(engine::Key::Back);
-        shown->RequestClose();
+        if (shown->IsClosable()) {
+            shown->RequestClose();
+        } else {
+            shown->ShowCloseHint();
+        }
     }
     AdSimulator::Tick();
 }
