@@ -18,6 +18,7 @@
 #include "app/framework/InterAdRequester.h"
 #include "app/framework/NativeAdViewRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine {
 class CanvasGroup;
@@ -68,9 +69,13 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    // A rewarded video closed before its end, on either network: a box says why.
+    static void ExplainUnfinishedVideo();
+
     static inline AdsController* _instance = nullptr;
 
     std::unique_ptr<BannerAdMediation> _bannerAd;
@@ -79,6 +84,7 @@ private:
     std::unique_ptr<AdmobController> _admobController;
     std::unique_ptr<VendorAdsController> _vendorAdsController;
     std::vector<BaseAdController*> _baseAdsController;
+    engine::Subscriptions _screenSubscriptions;
 };
 
 }  // namespace catalogue

@@ -49,11 +49,12 @@ bool AdScreen::Present(FullScreenAd ad) {
         return false;
     }
     // The screen owns the ad's view, so it outlives the callback.
-    ad.onClosed = [this, onClosed = std::move(ad.onClosed)](bool completed) {
+    ad.onClosed = [this, kind = ad.kind, onClosed = std::move(ad.onClosed)](bool completed) {
         _lastCloseTime = engine::Time::UnscaledTimeSinceStart();
         if (onClosed) {
             onClosed(completed);
         }
+        _onFullScreenAdClosed.Raise(kind, completed);
     };
     _shown = &FullScreenAdView::Build(GetScene(), *_fullScreen, std::move(ad));
     ++_presentedCount;

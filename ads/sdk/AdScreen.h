@@ -8,6 +8,7 @@
 
 #include "ads/sdk/FullScreenAd.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
 
 namespace engine {
@@ -33,6 +34,9 @@ public:
     bool Present(FullScreenAd ad);
     FullScreenAdView* Shown() const { return _shown.Get(); }
     bool IsFullScreenAdUp() const;
+    // Raised after a full-screen ad has closed and its own close callback has run: its kind and
+    // whether it was completed (see FullScreenAd::onClosed).
+    engine::Event<FullScreenKind, bool>& OnFullScreenAdClosed() { return _onFullScreenAdClosed; }
     // Full-screen ads shown since the layer was built.
     int PresentedCount() const { return _presentedCount; }
     // Unscaled seconds since the last full-screen ad closed; infinity before the first one.
@@ -52,6 +56,7 @@ private:
     engine::WeakRef<FullScreenAdView> _shown;
     double _lastCloseTime = -1.0;
     int _presentedCount = 0;
+    engine::Event<FullScreenKind, bool> _onFullScreenAdClosed;
 };
 
 }  // namespace sdk
