@@ -10,7 +10,7 @@ namespace catalogue {
 namespace {
 const engine::Color Strip = engine::Color::FromRgb(0x2B3140, 0.94f);
 constexpr float Margin = 20.0f;
-constexpr float ButtonWidth = 280.0f;
+constexpr float ButtonWidth = 240.0f;
 }  // namespace
 
 ConnectionNotice& AddConnectionNotice(engine::UiFactory& ui, engine::GameObject& parent,
@@ -22,9 +22,9 @@ ConnectionNotice& AddConnectionNotice(engine::UiFactory& ui, engine::GameObject&
     engine::Stretch(strip.Transform());
     notice.panel = &strip.Object();
 
-    engine::Text& message = ui.Label(strip.Object(), "Message", "", 32.0f, engine::Color::White(),
+    engine::Text& message = ui.Label(strip.Object(), "Message", "", 30.0f, engine::Color::White(),
                                      engine::TextAnchor::MiddleLeft, engine::FontWeight::Bold);
-    engine::Stretch(message.Transform(), Margin * 1.5f, 0.0f, ButtonWidth + 2.0f * Margin, 0.0f);
+    engine::Stretch(message.Transform(), Margin, 0.0f, ButtonWidth + 1.5f * Margin, 0.0f);
     message.SetWordWrap(true);
     notice.message = &message;
 
