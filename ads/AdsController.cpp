@@ -1,5 +1,8 @@
 #include "ads/AdsController.h"
 
+#include "ads/sdk/AdScreen.h"
+#include "loading/MessageBoxPresenter.h"
+
 namespace catalogue {
 
 void AdsController::Awake() {
@@ -16,7 +19,32 @@ void AdsController::Awake() {
     NativeAdViewRegistry::SetCurrent(this);
 }
 
+void AdsController::Start() {
+    if (sdk::AdScreen* screen = sdk::AdScreen::Current()) {
+        _screenSubscriptions.Add(screen->OnFullScreenAdClosed(),
+                                 [](sdk::FullScreenKind kind, bool completed) {
+                                     if (kind == sdk::FullScreenKind::Rewarded && !completed) {
+                                         ExplainUnfinishedVideo();
+                                     }
+                                 });
+    }
+}
+
+void AdsController::ExplainUnfinishedVideo() {
+    // Whatever a network then reports, the user hears the same of an unfinished video.
+    using engine::SystemLanguage;
+    MessageBoxPresenter::Current().Show(
+        {{SystemLanguage::English, "Video closed early"},
+         {SystemLanguage::Indonesian, "Video ditutup lebih awal"}},
+        {{SystemLanguage::English,
+          "The reward comes only with the whole video. Next time, watch it to the end."},
+         {SystemLanguage::Indonesian,
+          "Hadiah hanya diberikan jika video ditonton sampai habis. Lain kali, tonton sampai "
+          "selesai."}});
+}
+
 void AdsController::OnDestroy() {
+    _screenSubscriptions.Clear();
     if (&InterAdRequester::Current() == this) {
         InterAdRequester::SetCurrent(nullptr);
     }
@@ -46,6 +74,16 @@ bool AdsController::IsInterAdLoaded() const {
 
 void AdsController::ShowInterAd(AdsResultAction resultAction) {
     _interAd->ShowAd(std::move(resultAction));
+}
+
+void AdsController::RequestInterAd() {
+    if (const sdk::AdScreen* screen = sdk::AdScreen::Current();
+        screen != nullptr &&
+        (screen->IsFullScreenAdUp() ||
+         screen->SecondsSinceFullScreenAdClosed() < _interAd->CoolDownSeconds())) {
+        return;
+    }
+    ShowInterAd(nullptr);
 }
 
 void AdsController::ShowVideoAd(AdsResultAction resultAction) {

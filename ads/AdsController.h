@@ -18,6 +18,7 @@
 #include "app/framework/InterAdRequester.h"
 #include "app/framework/NativeAdViewRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscriptions.h"
 
 namespace engine {
 class CanvasGroup;
@@ -57,8 +58,10 @@ public:
     // A native-ad view, once in its life: it is filled from AdMob's native ads.
     void RegisterNewNative(NativeComponentsContainer& nativeToRegister) override;
 
-    // The page stack's request after a page closed: an interstitial without a callback.
-    void RequestInterAd() override { ShowInterAd(nullptr); }
+    // The page stack's request after a page closed: an interstitial without a callback, unless
+    // a full-screen ad of either format is up or closed less than the interstitial cooldown ago
+    // (two full-screen ads never follow each other).
+    void RequestInterAd() override;
 
     const BannerAdMediation& BannerMediation() const { return *_bannerAd; }
     const InterAdMediation& InterMediation() const { return *_interAd; }
@@ -66,9 +69,13 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    // A rewarded video closed before its end, on either network: a box says why.
+    static void ExplainUnfinishedVideo();
+
     static inline AdsController* _instance = nullptr;
 
     std::unique_ptr<BannerAdMediation> _bannerAd;
@@ -77,6 +84,7 @@ private:
     std::unique_ptr<AdmobController> _admobController;
     std::unique_ptr<VendorAdsController> _vendorAdsController;
     std::vector<BaseAdController*> _baseAdsController;
+    engine::Subscriptions _screenSubscriptions;
 };
 
 }  // namespace catalogue

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "ads/AdsController.h"
-#include "engine/platform/UrlOpener.h"
+#include "app/framework/LinkOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -46,7 +46,7 @@ void AdsToggle::ApplyToggleStateToAds() {
 }
 
 void AdsToggle::OpenPrivacyPolicyLink() {
-    engine::UrlOpener::Open(GetMediator().PrivacyPolicyUrl());
+    LinkOpener::Open(GetMediator().PrivacyPolicyUrl());
 }
 
 }  // namespace catalogue

@@ -26,6 +26,7 @@
 #include "app/framework/CanvasPool.h"
 #include "app/framework/DialogueBoxCreator.h"
 #include "app/framework/DialogueBoxPool.h"
+#include "app/framework/InAppMessageBoxes.h"
 #include "app/framework/MessageBoxCreator.h"
 #include "app/framework/MessageBoxPool.h"
 #include "app/framework/PageAnimationSettings.h"
@@ -198,6 +199,7 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
 
     scene.CreateObject("PagesController").AddComponent<UIPagesController>();
     scene.CreateObject("Navigator").AddComponent<ShellNavigator>();
+    scene.CreateObject("MessageBoxes").AddComponent<InAppMessageBoxes>();
     engine::GameObject& canvases = scene.CreateObject("Canvases");
     auto* canvasPool = canvases.AddComponent<CanvasPool>();
     canvases.AddComponent<CanvasCreator>();

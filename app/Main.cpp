@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/sdk/AdScreen.h"
 #include "app/AppOptions.h"
 #include "app/AppScene.h"
 #include "app/ManPage.h"
@@ -12,6 +13,7 @@
 #include "app/framework/PageTypeName.h"
 #include "engine/demo/DemoScene.h"
 #include "engine/demo/WidgetGallery.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Paths.h"
 #include "engine/runtime/Application.h"
 #include "samples/level/SampleGame.h"
@@ -22,6 +24,11 @@ using SceneBuilder = engine::Application::SceneBuilder;
 void BuildApp(engine::Application& app, const catalogue::AppSceneOptions& options) {
     app.AddShutdownCallback(catalogue::ReleasePages);
     app.AddScriptQuery("page", catalogue::TopPageTypeName);
+    app.AddScriptQuery("clipboard", [] { return engine::Clipboard::Text(); });
+    app.AddScriptQuery("full-screen-ads", [] {
+        const sdk::AdScreen* screen = sdk::AdScreen::Current();
+        return std::to_string(screen != nullptr ? screen->PresentedCount() : 0);
+    });
     catalogue::BuildAppScene(app.GetScene(), options);
 }
 

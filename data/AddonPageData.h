@@ -4,6 +4,7 @@
 // need. Fetching a part that is not available yet is a caller error. Main thread only.
 
 #include <memory>
+#include <optional>
 
 #include "data/AddonName.h"
 #include "data/AddonShortDescription.h"
@@ -55,6 +56,13 @@ public:
 
     // CancelImageLoading for every picture, in ascending order.
     void CancelAllImageLoading();
+
+    // When parts could not be fetched and wait to be tried again: the soonest next attempt, in
+    // unscaled seconds since start (engine::Time). None while no part is waiting (always for a
+    // packaged record).
+    virtual std::optional<double> NextRetryTime() const { return std::nullopt; }
+    // Starts every waiting part's next attempt at once; its own timed attempt still follows.
+    virtual void RetryWaitingPartsNow() {}
 
     const catalogue::RewardAdType RewardAdType;
 

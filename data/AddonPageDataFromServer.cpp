@@ -6,6 +6,7 @@
 #include "data/BucketData.h"
 #include "data/ServerTextFiles.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/ImageDecoder.h"
 #include "loading/AddonArchiveCheck.h"
 #include "loading/SpriteLoader.h"
@@ -123,8 +124,41 @@ LoaderInFileWithRestartOnError& AddonPageDataFromServer::Part(PartLoader& loader
         loader = std::make_unique<LoaderInFileWithRestartOnError>(std::make_unique<LoaderInFile>(
             std::string(key), SettingsWithLimit(sizeLimit, std::move(copyCheck)), _place));
         loader->OnSuccessLoadEnd().Subscribe(std::move(onSuccess));
+        LoaderInFileWithRestartOnError* part = loader.get();
+        // The record owns its loaders, so these handlers never outlive it.
+        part->OnLoadingStart().Subscribe([this, part] { _waitingParts.erase(part); });
+        part->OnLoadEnd().Subscribe([this, part](LoadResult result) {
+            if (result == LoadResult::Success || result == LoadResult::Cancel ||
+                result == LoadResult::InProgress) {
+                _waitingParts.erase(part);
+                return;
+            }
+            // The restart handler ran first: the wait it began is the current cooldown.
+            _waitingParts[part] =
+                engine::Time::UnscaledTimeSinceStart() + part->CooldownBeforeNextRequest();
+        });
     }
     return *loader;
+}
+
+std::optional<double> AddonPageDataFromServer::NextRetryTime() const {
+    std::optional<double> soonest;
+    for (const auto& [part, time] : _waitingParts) {
+        if (!soonest || time < *soonest) {
+            soonest = time;
+        }
+    }
+    return soonest;
+}
+
+void AddonPageDataFromServer::RetryWaitingPartsNow() {
+    std::vector<LoaderInFileWithRestartOnError*> waiting;
+    for (const auto& [part, time] : _waitingParts) {
+        waiting.push_back(part);
+    }
+    for (LoaderInFileWithRestartOnError* part : waiting) {
+        part->Load();
+    }
 }
 
 LoaderInFileWithRestartOnError& AddonPageDataFromServer::AddonNameLoader() {

@@ -10,6 +10,7 @@
 // loader is made when the part is first asked for, so that a catalogue of a hundred thousand
 // records costs little more than their keys. Main thread only.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,6 +57,9 @@ public:
     void CancelAddonTextFillLoading() override { Cancel(_addonTextFillLoader); }
     void CancelImageLoading(int index) override { Cancel(ImageSlot(index)); }
 
+    std::optional<double> NextRetryTime() const override;
+    void RetryWaitingPartsNow() override;
+
 private:
     using PartLoader = std::unique_ptr<LoaderInFileWithRestartOnError>;
 
@@ -91,6 +95,8 @@ private:
     std::unique_ptr<LoaderInFile> _addonLoader;
     mutable std::optional<NameTexts> _names;
     mutable std::optional<catalogue::AddonTextFill> _textFill;
+    // Parts whose last attempt failed, with the time of their next attempt.
+    std::map<LoaderInFileWithRestartOnError*, double> _waitingParts;
 };
 
 }  // namespace catalogue

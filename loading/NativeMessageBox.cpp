@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include "loading/MessageBoxPresenter.h"
 #include "loading/NativeMessageBoxWrapper.h"
 #include "prefs/language/NowLanguage.h"
 
 NativeMessageBox::NativeMessageBox(const std::vector<catalogue::LocalizedString>& localizedTexts)
     : _localizedTexts(
-          catalogue::LocalizationConverter::Convert(localizedTexts, catalogue::Emphasis::Plain)) {
+          catalogue::LocalizationConverter::Convert(localizedTexts, catalogue::Emphasis::Plain)),
+      _textsInList(localizedTexts) {
     if (!_localizedTexts.contains(engine::SystemLanguage::English)) {
         throw std::invalid_argument("a system message needs an English text to fall back on");
     }
@@ -20,5 +22,9 @@ const std::string& NativeMessageBox::Text() const {
 }
 
 void NativeMessageBox::Show() const {
-    NativeMessageBoxWrapper::Show(Text());
+    // The app's name heads every message of the hand-over and the preparation.
+    static const std::vector<catalogue::LocalizedString> Title = {
+        {engine::SystemLanguage::English, NativeMessageBoxWrapper::Title},
+        {engine::SystemLanguage::Indonesian, "Katalog Add-on"}};
+    MessageBoxPresenter::Current().Show(Title, _textsInList);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// One message in every language the app speaks, shown in a system message box in the language
-// that is current when it is shown (English when that language has no text). Main thread only.
+// One message in every language the app speaks, shown through the current MessageBoxPresenter
+// (the app's own box once the shell has installed it, else a system box in the language that is
+// current when it is shown, English when that language has no text). Main thread only.
 
 #include <vector>
 
@@ -19,4 +20,5 @@ public:
 
 private:
     catalogue::LocalizedTexts _localizedTexts;
+    std::vector<catalogue::LocalizedString> _textsInList;
 };

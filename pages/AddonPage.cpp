@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include "ads/AdsController.h"
+#include "app/framework/ConnectionNotice.h"
 #include "app/framework/DialogueBox.h"
 #include "app/framework/RoundingLoadingElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "pages/OpenModPage.h"
+#include "pages/RecordConnection.h"
 #include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
@@ -22,6 +24,9 @@ AddonPage::AddonPage(PageStack& mainPageStack, std::shared_ptr<AddonPageData> ad
     _elementsContainer.DescriptionLoadingElement().Object().SetActive(false);
     OnBackButtonClick.Subscribe(this, &UIBasePage::OnEscape);
     SetData(*_addonPageData);
+    if (ConnectionNotice* notice = _elementsContainer.connectionNotice) {
+        FollowRecordConnection(*notice, _addonPageData);
+    }
 }
 
 void AddonPage::SetData(AddonPageData& addonPageData) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/framework/ConnectionNotice.h"
 #include "app/framework/ImageControllerWithLoadingElement.h"
 #include "app/framework/NativeComponentsContainer.h"
 #include "app/framework/RoundingLoadingElement.h"
@@ -158,6 +159,9 @@ void AddonPageElementsContainer::ToBaseState() {
     ClearData();
     imagesScrollRect->ToBaseState();
     descriptionLoadingElement->Object().SetActive(true);
+    if (connectionNotice != nullptr) {
+        connectionNotice->Stop();
+    }
 }
 
 }  // namespace catalogue

@@ -19,6 +19,7 @@ class ScrollRect;
 
 namespace catalogue {
 
+class ConnectionNotice;
 class FixedScrollRect;
 class ImageControllerWithLoadingElement;
 class NativeComponentsContainer;
@@ -41,6 +42,8 @@ public:
     engine::ObjectTemplate descriptionTemplate;
     engine::ScrollRect* descriptionScrollRect = nullptr;
     RoundingLoadingElement* descriptionLoadingElement = nullptr;
+    // Optional: says when the record's parts cannot be fetched.
+    ConnectionNotice* connectionNotice = nullptr;
     std::vector<LocalizedString> watchRewardAdTextLocalizations;
 
     AddonPageElementsContainer() {

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "app/framework/ConnectionNotice.h"
 #include "app/framework/ImageControllerWithLoadingElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "pages/RecordConnection.h"
 #include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
@@ -32,6 +34,9 @@ void AddonsListCard::SetAddonPageData(std::shared_ptr<AddonPageData> record) {
     }
     ShowTexts(modNameText, _addonPageData->GetAddonName().Name);
     ShowTexts(modShortDescriptionText, _addonPageData->GetAddonShortDescription().ShortDescription);
+    if (connectionNotice != nullptr) {
+        FollowRecordConnection(*connectionNotice, _addonPageData);
+    }
     // A reused card must not show the previous record's picture while this one's is fetched.
     if (image != nullptr) {
         image->SetLoadingState();
@@ -48,6 +53,9 @@ void AddonsListCard::SetAddonPageData(std::shared_ptr<AddonPageData> record) {
 void AddonsListCard::ToBaseState() {
     Object().SetParent(nullptr, engine::ParentPlacement::KeepLocal);
     OnCardClickEvent.Clear();
+    if (connectionNotice != nullptr) {
+        connectionNotice->Stop();
+    }
     StopWaitingForPreviewImage();
 }
 

@@ -17,6 +17,7 @@ class Button;
 
 namespace catalogue {
 
+class ConnectionNotice;
 class ImageControllerWithLoadingElement;
 class TextLocalization;
 
@@ -27,6 +28,8 @@ public:
     ImageControllerWithLoadingElement* image = nullptr;
     engine::Button* onCardButton = nullptr;
     TextLocalization* modShortDescriptionText = nullptr;
+    // Optional: says when the record's parts cannot be fetched.
+    ConnectionNotice* connectionNotice = nullptr;
 
     engine::Event<std::shared_ptr<AddonPageData>> OnCardClickEvent;
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "app/framework/ConnectionNotice.h"
 #include "app/framework/PageNavigator.h"
 #include "app/framework/PageStack.h"
 #include "app/framework/StaticRoundingLoadingElement.h"
@@ -34,6 +35,49 @@ AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& a
     }
     // A reused view keeps the spinner as its last page left it.
     DisableLoadingElementIfNothingToLoad();
+    if (ConnectionNotice* notice = _elementsContainer.connectionNotice) {
+        // The view stops the notice when it is handed back; until then the page may be gone.
+        notice->Follow(
+            [this, alive = Watch()]() -> std::optional<double> {
+                return alive.IsAlive() ? NextRetryOfWaitingRecords() : std::nullopt;
+            },
+            [this, alive = Watch()] {
+                if (alive.IsAlive()) {
+                    RetryWaitingRecordsNow();
+                }
+            });
+    }
+}
+
+std::vector<std::shared_ptr<AddonPageData>> AddonsListPage::RecordsWithoutCards() const {
+    const auto& records = _addonPageDataStorage.GetAddonPageData();
+    const int from = _elementsContainer.AddonsScrollRect().LastUsedIndex() + 1;
+    const int to = std::min(_addonPageDataStorage.AddonPageDataIndexToStartLoad(),
+                            static_cast<int>(records.size()));
+    std::vector<std::shared_ptr<AddonPageData>> waiting;
+    for (int i = std::max(from, 0); i < to; ++i) {
+        waiting.push_back(records[static_cast<std::size_t>(i)]);
+    }
+    return waiting;
+}
+
+std::optional<double> AddonsListPage::NextRetryOfWaitingRecords() const {
+    std::optional<double> soonest;
+    for (const auto& record : RecordsWithoutCards()) {
+        const std::optional<double> next = record ? record->NextRetryTime() : std::nullopt;
+        if (next && (!soonest || *next < *soonest)) {
+            soonest = next;
+        }
+    }
+    return soonest;
+}
+
+void AddonsListPage::RetryWaitingRecordsNow() {
+    for (const auto& record : RecordsWithoutCards()) {
+        if (record) {
+            record->RetryWaitingPartsNow();
+        }
+    }
 }
 
 void AddonsListPage::Dispose() {

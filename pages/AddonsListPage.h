@@ -6,17 +6,20 @@
 // shows until every record of the storage has its card. Main thread only.
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/framework/IPool.h"
 #include "app/framework/UISimplePage.h"
 #include "data/AddonPageData.h"
 #include "data/AddonPageDataStorage.h"
 #include "engine/core/Event.h"
+#include "engine/core/Lifetime.h"
 #include "pages/AddonsListPageElementsContainer.h"
 
 namespace catalogue {
 
-class AddonsListPage : public UISimplePage {
+class AddonsListPage : public UISimplePage, public engine::Lifetime {
 public:
     static inline IPool<AddonsListPageElementsContainer>* Pool = nullptr;
 
@@ -43,6 +46,10 @@ public:
 
 private:
     void AppendRecords(int from, int to);
+    // Requested records whose preview information has not come yet: they have no card.
+    std::vector<std::shared_ptr<AddonPageData>> RecordsWithoutCards() const;
+    std::optional<double> NextRetryOfWaitingRecords() const;
+    void RetryWaitingRecordsNow();
 
     AddonsListPageElementsContainer& _elementsContainer;
     AddonPageDataStorage& _addonPageDataStorage;

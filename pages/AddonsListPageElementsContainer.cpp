@@ -1,5 +1,6 @@
 #include "pages/AddonsListPageElementsContainer.h"
 
+#include "app/framework/ConnectionNotice.h"
 #include "engine/ui/Button.h"
 #include "pages/AddonsListDynamicScrollRect.h"
 
@@ -14,6 +15,9 @@ void AddonsListPageElementsContainer::ToBaseState() {
     addonsScrollRect->ToBaseState();
     BaseElementsContainer::ToBaseState();
     menuButton->OnClick.Clear();
+    if (connectionNotice != nullptr) {
+        connectionNotice->Stop();
+    }
 }
 
 }  // namespace catalogue

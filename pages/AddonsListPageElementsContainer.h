@@ -11,6 +11,7 @@ class Button;
 namespace catalogue {
 
 class AddonsListDynamicScrollRect;
+class ConnectionNotice;
 class StaticRoundingLoadingElement;
 
 class AddonsListPageElementsContainer
@@ -20,6 +21,8 @@ public:
     engine::Button* menuButton = nullptr;
     AddonsListDynamicScrollRect* addonsScrollRect = nullptr;
     StaticRoundingLoadingElement* loadingElement = nullptr;
+    // Optional: says when the records after the last card cannot be fetched.
+    ConnectionNotice* connectionNotice = nullptr;
 
     AddonsListPageElementsContainer() {
         isHideByEscape = true;

@@ -1,8 +1,8 @@
 #include "pages/LinkInText.h"
 
+#include "app/framework/LinkOpener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/platform/UrlOpener.h"
 
 namespace catalogue {
 
@@ -23,7 +23,7 @@ void LinkInText::OnPointerClick(engine::PointerEventData& data) {
         return;
     }
     if (auto link = text->FindLinkAt(data.position)) {
-        engine::UrlOpener::Open(*link);
+        LinkOpener::Open(*link);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/framework/DialogueBox.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "loading/AddonOpener.h"
 #include "prefs/InAppReview.h"
@@ -48,6 +49,7 @@ OpenModPage::OpenModPage(PageStack& mainPageStack, ILoaderInFile& addonLoader)
 
 void OpenModPage::Dispose() {
     UISimplePage::Dispose();
+    _replay.Kill();
     // The loader is the record's: nothing of this page may hear of it any more, not even the end
     // of the cancelled load.
     _loaderSubscriptions.Clear();
@@ -168,8 +170,40 @@ void OpenModPage::ResultError() {
 }
 
 void OpenModPage::ReloadMod() {
+    const bool ready = _addonLoader.IsLoaded();
     // Nobody waits for the load: its events drive the page.
     _addonLoader.Load();
+    if (ready && !_replay.IsActive()) {
+        ReplayReadyFile();
+    }
+}
+
+void OpenModPage::ReplayReadyFile() {
+    constexpr float Seconds = 0.6f;
+    ActivateElementOnLoadingStart();
+    BarToStart();
+    if (_elementsContainer.PercentsText() != nullptr) {
+        PercentsToStart();
+    }
+    auto percent = std::make_shared<float>(0.0f);
+    _replay = engine::Tween::Float([percent] { return *percent; },
+                                   [this, percent](float value) {
+                                       *percent = value;
+                                       BarToProgress(static_cast<int>(value));
+                                       if (_elementsContainer.PercentsText() != nullptr) {
+                                           PercentsToProgress(static_cast<int>(value));
+                                       }
+                                   },
+                                   100.0f, Seconds)
+                  .SetEase(engine::Ease::OutQuad)
+                  .SetLink(_elementsContainer.Watch())
+                  .OnComplete([this] {
+                      BarToEnd(LoadResult::Success);
+                      if (_elementsContainer.PercentsText() != nullptr) {
+                          PercentsToEnd(LoadResult::Success);
+                      }
+                      ShowLoadedFile();
+                  });
 }
 
 void OpenModPage::BarToStart() {

@@ -13,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Subscriptions.h"
 #include "engine/core/Task.h"
+#include "engine/tween/TweenHandle.h"
 #include "loading/ILoaderInFile.h"
 #include "loading/OpenAddonResult.h"
 #include "pages/OpenModPageElementsContainer.h"
@@ -45,6 +46,8 @@ public:
     void Dispose() override;
 
 private:
+    // The loader ignores a start once its file is there: the page shows the check instead.
+    void ReplayReadyFile();
     // Throws std::out_of_range naming "result" for a value outside OpenAddonResult.
     void ShowOpenAddonMessageBox(OpenAddonResult result);
     // Success texts and the open button on.
@@ -63,6 +66,8 @@ private:
     ILoaderInFile& _addonLoader;
     // Everything this page hears of the record's loader.
     engine::Subscriptions _loaderSubscriptions;
+    // The bar run again for a file that is already prepared.
+    engine::TweenHandle _replay;
 };
 
 }  // namespace catalogue

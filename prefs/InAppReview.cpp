@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/framework/LinkOpener.h"
 #include "app/framework/PageNavigator.h"
 #include "app/framework/PageStack.h"
 #include "engine/core/Log.h"
@@ -41,7 +42,7 @@ void InAppReview::RateInApp() {
 }
 
 void InAppReview::RateByLink() {
-    engine::UrlOpener::Open(AppBundleUrl());
+    LinkOpener::Open(AppBundleUrl());
 }
 
 const std::string& InAppReview::AppBundleUrl() {

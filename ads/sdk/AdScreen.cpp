@@ -1,10 +1,13 @@
 #include "ads/sdk/AdScreen.h"
 
+#include <limits>
+
 #include "ads/sdk/AdSimulator.h"
 #include "ads/sdk/BannerAdView.h"
 #include "ads/sdk/FullScreenAdView.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
 
@@ -42,11 +45,29 @@ void AdScreen::OnDestroy() {
 }
 
 bool AdScreen::Present(FullScreenAd ad) {
-    if (_shown && !_shown->Object().IsDestroyed()) {
+    if (IsFullScreenAdUp()) {
         return false;
     }
+    // The screen owns the ad's view, so it outlives the callback.
+    ad.onClosed = [this, kind = ad.kind, onClosed = std::move(ad.onClosed)](bool completed) {
+        _lastCloseTime = engine::Time::UnscaledTimeSinceStart();
+        if (onClosed) {
+            onClosed(completed);
+        }
+        _onFullScreenAdClosed.Raise(kind, completed);
+    };
     _shown = &FullScreenAdView::Build(GetScene(), *_fullScreen, std::move(ad));
+    ++_presentedCount;
     return true;
+}
+
+bool AdScreen::IsFullScreenAdUp() const {
+    return _shown && !_shown->Object().IsDestroyed();
+}
+
+double AdScreen::SecondsSinceFullScreenAdClosed() const {
+    return _lastCloseTime < 0.0 ? std::numeric_limits<double>::infinity()
+                                : engine::Time::UnscaledTimeSinceStart() - _lastCloseTime;
 }
 
 BannerAdView& AdScreen::CreateBanner(const std::string& label) {
@@ -58,7 +79,11 @@ void AdScreen::Update() {
     if (shown != nullptr && !shown->Object().IsDestroyed() &&
         engine::Input::GetKeyDown(engine::Key::Back)) {
         engine::Input::UseKeyDown(engine::Key::Back);
-        shown->RequestClose();
+        if (shown->IsClosable()) {
+            shown->RequestClose();
+        } else {
+            shown->ShowCloseHint();
+        }
     }
     AdSimulator::Tick();
 }

@@ -8,6 +8,7 @@
 
 #include "ads/sdk/FullScreenAd.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
 
 namespace engine {
@@ -32,6 +33,14 @@ public:
     // Shows the ad above everything; false when a full-screen ad is already up.
     bool Present(FullScreenAd ad);
     FullScreenAdView* Shown() const { return _shown.Get(); }
+    bool IsFullScreenAdUp() const;
+    // Raised after a full-screen ad has closed and its own close callback has run: its kind and
+    // whether it was completed (see FullScreenAd::onClosed).
+    engine::Event<FullScreenKind, bool>& OnFullScreenAdClosed() { return _onFullScreenAdClosed; }
+    // Full-screen ads shown since the layer was built.
+    int PresentedCount() const { return _presentedCount; }
+    // Unscaled seconds since the last full-screen ad closed; infinity before the first one.
+    double SecondsSinceFullScreenAdClosed() const;
 
     // A hidden banner strip at the bottom of the safe area.
     BannerAdView& CreateBanner(const std::string& label);
@@ -45,6 +54,9 @@ private:
     engine::GameObject* _banners = nullptr;
     engine::GameObject* _fullScreen = nullptr;
     engine::WeakRef<FullScreenAdView> _shown;
+    double _lastCloseTime = -1.0;
+    int _presentedCount = 0;
+    engine::Event<FullScreenKind, bool> _onFullScreenAdClosed;
 };
 
 }  // namespace sdk

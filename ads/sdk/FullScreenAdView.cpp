@@ -1,5 +1,6 @@
 #include "ads/sdk/FullScreenAdView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -109,6 +110,16 @@ FullScreenAdView& FullScreenAdView::Build(engine::Scene& scene, GameObject& pare
     view._countdown = &ui.Label(ring.Object(), "Seconds", "", 44.0f, Color::White(),
                                 TextAnchor::MiddleCenter, engine::FontWeight::Bold);
     engine::Stretch(view._countdown->Transform());
+    Image& hint = ui.Panel(area, "CloseHint", Color::FromRgb(0x000000, 0.72f), 32.0f);
+    hint.SetRaycastTarget(false);
+    hint.Transform().SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    hint.Transform().SetPivot({1.0f, 1.0f});
+    hint.Transform().SetSizeDelta({560.0f, 72.0f});
+    hint.Transform().SetAnchoredPosition({-Margin, -Margin - CloseSize - 12.0f});
+    view._closeHint = &ui.Label(hint.Object(), "Text", "", 32.0f, Color::White(),
+                                TextAnchor::MiddleCenter, engine::FontWeight::Bold);
+    engine::Stretch(view._closeHint->Transform());
+    hint.Object().SetActive(false);
 
     Image& frame = ui.Panel(area, "PictureFrame", Color::FromRgb(ad.creative.accent));
     engine::PlaceTopLeft(frame.Transform(), Margin, 150.0f, 1000.0f, 1000.0f);
@@ -171,8 +182,26 @@ FullScreenAdView& FullScreenAdView::Build(engine::Scene& scene, GameObject& pare
     return view;
 }
 
+void FullScreenAdView::ShowCloseHint() {
+    if (_closable || _closed) {
+        return;
+    }
+    // Long enough to read, and shown again by every further press.
+    _closeHintLeft = 2.0f;
+    const float remaining = std::max(_ad.closeDelaySeconds - _elapsed, 0.0f);
+    _closeHint->SetText("The ad can be closed in " +
+                        std::to_string(static_cast<int>(std::ceil(remaining))) + " s");
+    _closeHint->Object().Parent()->SetActive(true);
+}
+
+bool FullScreenAdView::IsCloseHintShown() const {
+    return _closeHint->Object().Parent()->ActiveSelf();
+}
+
 void FullScreenAdView::ShowCloseButton() {
     _closable = true;
+    _closeHintLeft = 0.0f;
+    _closeHint->Object().Parent()->SetActive(false);
     _closeButton->Object().SetActive(true);
     _countdown->Object().Parent()->SetActive(false);
 }
@@ -196,7 +225,13 @@ void FullScreenAdView::Update() {
         if (!_closable && remaining <= 0.0f) {
             ShowCloseButton();
         } else if (!_closable) {
-            _countdown->SetText(std::to_string(static_cast<int>(std::ceil(remaining))));
+            const std::string seconds = std::to_string(static_cast<int>(std::ceil(remaining)));
+            _countdown->SetText(seconds);
+            if (_closeHintLeft > 0.0f) {
+                _closeHintLeft -= engine::Time::UnscaledDeltaTime();
+                _closeHint->SetText("The ad can be closed in " + seconds + " s");
+                _closeHint->Object().Parent()->SetActive(_closeHintLeft > 0.0f);
+            }
         }
         return;
     }

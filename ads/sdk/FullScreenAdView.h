@@ -27,6 +27,9 @@ public:
     bool IsRewardEarned() const { return _rewardEarned; }
     // What the close button and the back key do: closes the ad when its close button is shown.
     void RequestClose();
+    // The back key before an interstitial can be closed: a hint says in how many seconds it can.
+    void ShowCloseHint();
+    bool IsCloseHintShown() const;
 
 protected:
     void Update() override;
@@ -42,6 +45,8 @@ private:
     bool _closed = false;
     engine::Button* _closeButton = nullptr;
     engine::Text* _countdown = nullptr;
+    engine::Text* _closeHint = nullptr;
+    float _closeHintLeft = 0.0f;
     engine::Text* _rewardStatus = nullptr;
     engine::RectTransform* _progressFill = nullptr;
     engine::RectTransform* _picture = nullptr;

@@ -127,6 +127,8 @@ GameObject& Build(engine::Scene& scene) {
     engine::UiFactory ui(scene);
     GameObject& root = ViewRoot(scene, "PrivacyPolicyPage", PageKind::FullScreen);
     auto* view = root.AddComponent<PrivacyPolicyPageElementsContainer>();
+    // Reading the policy finishes nothing: no interstitial follows it.
+    view->isShowInterAdAfterHide = false;
     Image& background = ui.Panel(root, "Background", ui.Theme().background);
     engine::Stretch(background.Transform());
 

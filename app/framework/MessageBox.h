@@ -22,6 +22,8 @@ public:
     explicit MessageBox(PageStack& mainPageStack);
 
     TextLocalization& Text() const { return _elementsContainer.Text(); }
+    // Empty unless filled like Text().
+    TextLocalization& Title() const { return _elementsContainer.Title(); }
     // Hidden by the constructor; openers that fill the text later may show it meanwhile.
     RoundingLoadingElement& LoadingElement() const { return _elementsContainer.LoadingElement(); }
 

@@ -16,6 +16,7 @@ void MessageBoxElementsContainer::ToBaseState() {
     textScrollRect->StopMovement();
     textScrollRect->SetVerticalNormalizedPosition(1.0f);
     text->ClearLocales();
+    title->ClearLocales();
     loadingElement->Object().SetActive(true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The message box's view: a scrollable localized text over a dimmed full-area button, an OK button
-// and a spinner. A reset view is empty, scrolled to the top and shows its spinner. Freed views are
-// kept for reuse.
+// The message box's view: a localized title, a scrollable localized text over a dimmed full-area
+// button, an OK button and a spinner. A reset view is empty, scrolled to the top and shows its
+// spinner. Freed views are kept for reuse.
 
 #include "app/framework/PooledElementsContainer.h"
 
@@ -23,12 +23,15 @@ public:
     engine::Button* okButton = nullptr;
     engine::Button* backgroundButton = nullptr;
     RoundingLoadingElement* loadingElement = nullptr;
+    // Empty unless the opener fills it.
+    TextLocalization* title = nullptr;
 
     TextLocalization& Text() const { return *text; }
     engine::ScrollRect& TextScrollRect() const { return *textScrollRect; }
     engine::Button& OkButton() const { return *okButton; }
     engine::Button& BackgroundButton() const { return *backgroundButton; }
     RoundingLoadingElement& LoadingElement() const { return *loadingElement; }
+    TextLocalization& Title() const { return *title; }
 
     void ToBaseState() override;
 };

@@ -193,6 +193,8 @@ GameObject& Build(engine::Scene& scene) {
     engine::UiFactory ui(scene);
     GameObject& root = ViewRoot(scene, "MainMenuPage", PageKind::Overlay);
     auto* view = root.AddComponent<MainMenuPageElementsContainer>();
+    // Closing the menu finishes nothing: no interstitial follows it.
+    view->isShowInterAdAfterHide = false;
     view->addonButtonText = Texts("How to install add-ons", "Cara memasang add-on");
     view->worldButtonText = Texts("How to install worlds", "Cara memasang dunia");
     view->skinsButtonText = Texts("How to install skins", "Cara memasang skin");

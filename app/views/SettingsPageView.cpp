@@ -144,13 +144,16 @@ GameObject& Build(engine::Scene& scene) {
     engine::UiFactory ui(scene);
     GameObject& root = ViewRoot(scene, "SettingsPage", PageKind::FullScreen);
     auto* view = root.AddComponent<SettingsPageElementsContainer>();
+    // Leaving the settings is no natural break: no interstitial follows it.
+    view->isShowInterAdAfterHide = false;
     engine::Image& background = ui.Panel(root, "Background", ui.Theme().background);
     engine::Stretch(background.Transform());
     AddPageHeaderFill(ui, root);
     GameObject& safeZone = ui.Object(root, "SafeZone");
     engine::Stretch(safeZone.Transform());
     safeZone.AddComponent<SaveZoneFitter>();
-    view->backButton = &AddPageHeader(ui, safeZone, HeaderButton::Back, "Settings", "Pengaturan");
+    // The header button opens the side menu, so it shows the menu icon.
+    view->backButton = &AddPageHeader(ui, safeZone, HeaderButton::Menu, "Settings", "Pengaturan");
     GameObject& body = ui.Object(safeZone, "Body");
     engine::Stretch(body.Transform(), 0.0f, 0.0f, 0.0f, PageHeaderHeight);
     AddLanguageCard(ui, body);

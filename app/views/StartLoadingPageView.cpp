@@ -56,6 +56,8 @@ GameObject& Build(engine::Scene& scene) {
     // Nothing lies below this page while the app starts: the back key must not close it, least of
     // all on the failure screen, whose restart button is the only way on.
     view->isHideByEscape = false;
+    // The start-up interstitial is the start path's own; the page's close asks for none.
+    view->isShowInterAdAfterHide = false;
 
     BrandBackdrop(ui, root, {420.0f, 900.0f});
 

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/framework/ConnectionNotice.h"
 #include "app/framework/ImageControllerWithLoadingElement.h"
 #include "app/framework/RoundingLoadingElement.h"
 #include "app/framework/SaveZoneFitter.h"
 #include "app/framework/StaticRoundingLoadingElement.h"
 #include "app/framework/views/BoxViewParts.h"
+#include "app/framework/views/ConnectionNoticeView.h"
 #include "app/framework/views/PageHeader.h"
 #include "app/framework/views/PictureCorners.h"
 #include "app/framework/views/ViewParts.h"
@@ -178,6 +180,13 @@ GameObject& Build(engine::Scene& scene) {
     safeZone.AddComponent<SaveZoneFitter>();
     view->descriptionScrollRect = &AddDescriptionView(ui, safeZone, *view);
     view->rewardButton = &AddFooter(ui, safeZone);
+    ConnectionNotice& notice = AddConnectionNotice(ui, safeZone);
+    engine::RectTransform& noticeRect = notice.Transform();
+    noticeRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    noticeRect.SetPivot({0.5f, 0.0f});
+    noticeRect.SetSizeDelta({-2.0f * Margin, 120.0f});
+    noticeRect.SetAnchoredPosition({0.0f, FooterHeight + 24.0f});
+    view->connectionNotice = &notice;
     view->backButton = &AddPageHeader(ui, safeZone, HeaderButton::Back, "", "");
     auto* title = safeZone.Find("Header")->Find("Title");
     view->titleText = title->GetComponent<TextLocalization>();

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/framework/ConnectionNotice.h"
 #include "app/framework/ImageControllerWithLoadingElement.h"
 #include "app/framework/StaticRoundingLoadingElement.h"
+#include "app/framework/views/ConnectionNoticeView.h"
 #include "app/framework/views/PictureCorners.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -92,6 +94,16 @@ ImageControllerWithLoadingElement& AddPicture(engine::UiFactory& ui, GameObject&
     return *controller;
 }
 
+ConnectionNotice& AddNotice(engine::UiFactory& ui, GameObject& card) {
+    ConnectionNotice& notice = AddConnectionNotice(ui, *card.Find("PreviewFrame"));
+    engine::RectTransform& rect = notice.Transform();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect.SetPivot({0.5f, 0.0f});
+    rect.SetSizeDelta({-40.0f, 110.0f});
+    rect.SetAnchoredPosition({0.0f, 20.0f});
+    return notice;
+}
+
 GameObject& Build(engine::Scene& scene, GameObject* parent) {
     engine::UiFactory ui(scene);
     GameObject& root = scene.CreateObject("AddonsListCard", parent);
@@ -104,6 +116,7 @@ GameObject& Build(engine::Scene& scene, GameObject* parent) {
     auto* card = root.AddComponent<AddonsListCard>();
     card->onCardButton = button;
     card->image = &AddPicture(ui, root);
+    card->connectionNotice = &AddNotice(ui, root);
 
     TextLocalization& name =
         CardLabel(ui, root, "Name", NameSize, ui.Theme().text, engine::FontWeight::Bold);

@@ -1,7 +1,9 @@
 #include "pages/views/AddonsListPageView.h"
 
+#include "app/framework/ConnectionNotice.h"
 #include "app/framework/SaveZoneFitter.h"
 #include "app/framework/StaticRoundingLoadingElement.h"
+#include "app/framework/views/ConnectionNoticeView.h"
 #include "app/framework/views/PageHeader.h"
 #include "app/framework/views/ViewParts.h"
 #include "engine/ui/Button.h"
@@ -27,13 +29,18 @@ constexpr float Margin = 40.0f;
 constexpr float CardSpacing = 32.0f;
 constexpr float SpinnerRowHeight = 176.0f;
 
-// The spinner row that trails the cards while more records may come.
-StaticRoundingLoadingElement& AddLoadingRow(engine::UiFactory& ui, GameObject& content) {
+// The spinner row that trails the cards while more records may come; its notice covers the
+// spinner while the next records cannot be fetched.
+StaticRoundingLoadingElement& AddLoadingRow(engine::UiFactory& ui, GameObject& content,
+                                            AddonsListPageElementsContainer& view) {
     GameObject& row = ui.Object(content, "LoadingElement");
     row.AddComponent<engine::LayoutOverride>()->SetPreferredHeight(SpinnerRowHeight);
     Image& ring = ui.RadialProgress(row, "Spinner", 88.0f, ui.Theme().primary);
     auto* spinner = row.AddComponent<StaticRoundingLoadingElement>();
     spinner->image = &ring;
+    ConnectionNotice& notice = AddConnectionNotice(ui, row);
+    engine::Stretch(notice.Transform(), 0.0f, 28.0f, 0.0f, 28.0f);
+    view.connectionNotice = &notice;
     return *spinner;
 }
 
@@ -54,7 +61,7 @@ void AddList(engine::UiFactory& ui, GameObject& safeZone, AddonsListPageElements
     contentObject.AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
         engine::ContentSizeFitter::FitMode::PreferredSize);
 
-    StaticRoundingLoadingElement& loading = AddLoadingRow(ui, contentObject);
+    StaticRoundingLoadingElement& loading = AddLoadingRow(ui, contentObject, view);
     contentObject.AddComponent<SetterAsLastSibling>()->objectToSetLast = &loading.Object();
     view.loadingElement = &loading;
 

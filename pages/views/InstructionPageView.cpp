@@ -115,6 +115,8 @@ GameObject& Build(engine::Scene& scene, const char* name, const PageBlocks& bloc
     engine::UiFactory ui(scene);
     GameObject& root = ViewRoot(scene, name, PageKind::FullScreen);
     auto* view = root.AddComponent<View>();
+    // A guide is read between two tasks, not after one: no interstitial follows it.
+    view->isShowInterAdAfterHide = false;
     view->mcaddonContentTemplateElements = blocks.addon;
     view->mcworldContentTemplateElements = blocks.world;
     view->mcskinsContentTemplateElements = blocks.skins;

@@ -99,6 +99,8 @@ GameObject& Build(engine::Scene& scene) {
     engine::UiFactory ui(scene);
     GameObject& root = ViewRoot(scene, "OpenModPage", PageKind::FullScreen);
     auto* view = root.AddComponent<OpenModPageElementsContainer>();
+    // The add-on page below was just unlocked by an ad: leaving this page asks for none.
+    view->isShowInterAdAfterHide = false;
     FillTexts(*view);
 
     engine::Image& background = ui.Panel(root, "Background", ui.Theme().background);

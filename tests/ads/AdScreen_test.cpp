@@ -8,6 +8,7 @@
 #include "ads/sdk/FullScreenAdView.h"
 #include "app/framework/UIPagesController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tests/ads/AdsScene.h"
 
 namespace catalogue::testing {
@@ -64,6 +65,26 @@ TEST_F(AdScreenTest, AnInterstitialTakesTheBackKeyButClosesOnlyOnceItsButtonIsSh
     ASSERT_TRUE(ads.screen->Shown()->IsClosable());
     PressBack();
     EXPECT_EQ(closes, std::vector<bool>{true});
+}
+
+TEST_F(AdScreenTest, TheBackKeyDuringTheCountdownSaysWhenTheAdCanBeClosed) {
+    Present(sdk::FullScreenKind::Interstitial);
+    sdk::FullScreenAdView& ad = *ads.screen->Shown();
+    auto hint = [&] {
+        return ad.Object()
+            .Find("SafeArea")
+            ->Find("CloseHint")
+            ->Find("Text")
+            ->GetComponent<engine::Text>();
+    };
+    EXPECT_FALSE(ad.IsCloseHintShown());
+
+    PressBack();
+    ASSERT_TRUE(ad.IsCloseHintShown());
+    EXPECT_EQ(hint()->GetText(), "The ad can be closed in 1 s");
+
+    ads.Seconds(1.0f);
+    EXPECT_FALSE(ad.IsCloseHintShown()) << "the close button is there: no more hint";
 }
 
 TEST_F(AdScreenTest, ATapOnTheCloseButtonClosesTheAdAndASecondAdCannotCoverIt) {

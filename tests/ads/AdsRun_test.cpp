@@ -1,9 +1,9 @@
 // The real app, headless and scripted, in this process, with the consent stored and every ad
 // filling. Enter opens the privacy-policy page over the list and Space asks for a rewarded video
 // (the menu and the add-on page that do so in the app are not part of this run): the first
-// interstitial is closed, a page closed after the cooldown brings the next interstitial, a page
-// closed during the cooldown that follows brings none, and a rewarded video counts down and,
-// closed before its end, earns nothing.
+// interstitial is closed, closing the privacy page brings none, not even after the cooldown (it
+// is no natural break), and a rewarded video counts down and, closed before its end, earns
+// nothing and a box says why.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +13,7 @@
 
 #include "ads/AdsController.h"
 #include "ads/PrivacyPolicyPage.h"
+#include "ads/sdk/AdScreen.h"
 #include "app/AppScene.h"
 #include "app/framework/PageStack.h"
 #include "app/framework/PageTypeName.h"
@@ -42,7 +43,7 @@ protected:
     }
 };
 
-TEST(AdsRunTest, PageClosesBringInterstitialsOutsideTheCoolDownAndAnEarlyCloseEarnsNoReward) {
+TEST(AdsRunTest, ThePrivacyPageCloseBringsNoInterstitialAndAnEarlyClosedVideoSaysWhyNoReward) {
     const fs::path folder = fs::temp_directory_path() / ("ads-run-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "data");
@@ -61,11 +62,9 @@ TEST(AdsRunTest, PageClosesBringInterstitialsOutsideTheCoolDownAndAnEarlyCloseEa
         << "expect text " << privacy << "/Header/Title \"Privacy policy\"\n"
         << "expect text " << privacy << "/ApplyButton/Caption \"Got it\"\n"
         << "screenshot " << shot("privacy.png") << "\n"
-        << "tap " << privacy << "/ApplyButton\nwait frames 5\n"
-        << "expect visible " << interstitial << "\n"
-        << "wait visible " << interstitial << "/SafeArea/CloseButton 6\n"
-        << "tap " << interstitial << "/SafeArea/CloseButton\nwait seconds 1\n"
+        << "tap " << privacy << "/ApplyButton\nwait seconds 1\n"
         << "expect page AddonsListPage\n"
+        << "expect full-screen-ads 1\n"
         << "key enter\nwait seconds 1\n"
         << "tap " << privacy << "/ApplyButton\nwait seconds 1\n"
         << "expect page AddonsListPage\n"
@@ -77,7 +76,10 @@ TEST(AdsRunTest, PageClosesBringInterstitialsOutsideTheCoolDownAndAnEarlyCloseEa
         << "\n"
         // Closed before its end: no reward.
         << "tap AdScreen/FullScreen/RewardedAd/SafeArea/CloseButton\nwait seconds 1\n"
-        << "expect page AddonsListPage\nquit\n";
+        << "expect page MessageBox\n"
+        << "expect text */MessageBox/Box/Title \"Video closed early\"\n"
+        << "tap */MessageBox/Box/OkButton\nwait seconds 1\n"
+        << "expect page AddonsListPage\nexpect full-screen-ads 2\nquit\n";
 
     engine::ApplicationOptions options;
     options.mode = engine::RunMode::Headless;
@@ -91,6 +93,9 @@ TEST(AdsRunTest, PageClosesBringInterstitialsOutsideTheCoolDownAndAnEarlyCloseEa
         EXPECT_EQ(app.Run([&rewards](engine::Application& running) {
             running.AddShutdownCallback(ReleasePages);
             running.AddScriptQuery("page", TopPageTypeName);
+            running.AddScriptQuery("full-screen-ads", [] {
+                return std::to_string(sdk::AdScreen::Current()->PresentedCount());
+            });
             AppSceneOptions scene;
             scene.ads.fill = sdk::FillMode::Always;
             BuildAppScene(running.GetScene(), scene);

@@ -160,7 +160,7 @@ TEST(PrivacyPolicyPageTest, ApplyClosesThePageAndTheMenuButtonOpensTheMenuOverIt
     requester.requests = 0;
     page->ElementsContainer().ApplyButton().OnClick.Raise();
     EXPECT_EQ(ads.stack.Top(), host);
-    EXPECT_EQ(requester.requests, 1) << "a close asks for an interstitial";
+    EXPECT_EQ(requester.requests, 0) << "the policy is no natural break: its close asks for no ad";
     InterAdRequester::SetCurrent(nullptr);
 }
 

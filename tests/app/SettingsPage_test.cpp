@@ -76,7 +76,7 @@ TEST_F(SettingsPageTest, TheHeaderButtonOpensTheMenuOverThePage) {
     auto page = Open();
     ASSERT_FALSE(host->View().CanvasGroup()->BlocksRaycasts());
 
-    TapOn("BackButton");
+    TapOn("MenuButton");
 
     EXPECT_EQ(world->stack.Count(), 3);
     EXPECT_NE(std::dynamic_pointer_cast<MainMenuPage>(world->stack.Top()), nullptr);

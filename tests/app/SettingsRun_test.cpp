@@ -67,7 +67,7 @@ TEST(SettingsRunTest, TheSettingsPageWorksInTheApp) {
         << "wait frames 2\n"
         << "expect text " << page << "/Body/SoundCard/SoundState \"Suara mati\"\n"
         << "screenshot " << (folder / "settings-id-muted.png").string() << "\n"
-        << "tap " << page << "/Header/BackButton\n"
+        << "tap " << page << "/Header/MenuButton\n"
         << "wait seconds 1\n"
         << "expect page MainMenuPage\n"
         << "tap */MainMenuPage/Drawer/SafeZone/BackButton\n"

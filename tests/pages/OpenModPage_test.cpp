@@ -318,6 +318,24 @@ TEST_F(OpenModPageTest, ALoaderThatHasFinishedShowsTheReadyFileAtOnce) {
     EXPECT_TRUE(PageButton("OpenAddonButton").IsInteractable());
 }
 
+TEST_F(OpenModPageTest, ReloadOnAReadyFileRunsTheBarAgainToTheReadyFile) {
+    loader.isLoaded = true;
+    Open();
+
+    PageButton("ReloadButton").OnClick.Raise();
+    world->Frames(3);
+    EXPECT_LT(Bar(), 1.0f) << "the bar did not start again";
+    EXPECT_EQ(ResultLine(), Waiting.english);
+    EXPECT_FALSE(PageButton("OpenAddonButton").IsInteractable());
+
+    world->Settle();
+    EXPECT_EQ(loader.loads, 2) << "the loader is still asked; it ignores a start once loaded";
+    EXPECT_FLOAT_EQ(Bar(), 1.0f);
+    EXPECT_EQ(Percents(), "100 %");
+    EXPECT_EQ(ResultLine(), Ready.english);
+    EXPECT_TRUE(PageButton("OpenAddonButton").IsInteractable());
+}
+
 TEST_F(OpenModPageTest, RateUsAsksForARating) {
     Open();
     TapOn(PageButton("RateUsButton").Object());

@@ -151,6 +151,28 @@ TEST_F(AddonPageDataFromServerTest, AFailedPartIsRetriedUntilItArrives) {
     EXPECT_TRUE(record.IsPreviewImageLoaded());
 }
 
+TEST_F(AddonPageDataFromServerTest, AWaitingPartTellsWhenItIsTriedAgainAndCanBeTriedAtOnce) {
+    AddonPageDataKeys keys{"name.json", "preview.png", "description.json", {}, "addon.mcpack"};
+    AddonPageDataFromServer record(keys, RewardAdType::InterAd, Own());
+    int previews = 0;
+    record.OnPreviewImageLoaded.Subscribe([&] { ++previews; });
+    settleTransfers = true;
+    EXPECT_FALSE(record.NextRetryTime());
+
+    record.LoadPreviewImage();
+    ASSERT_TRUE(StepUntil([&] { return record.NextRetryTime().has_value(); }, 15.0, 0.05f));
+    const double failedAt = engine::Time::UnscaledTimeSinceStart();
+    EXPECT_NEAR(*record.NextRetryTime(), failedAt + 1.0, 0.1);
+    WriteFile(served / "preview.png", "picture bytes");
+
+    record.RetryWaitingPartsNow();
+    EXPECT_FALSE(record.NextRetryTime()) << "the attempt has started";
+    ASSERT_TRUE(StepUntil([&] { return previews == 1; }, 15.0, 0.05f));
+    EXPECT_LT(engine::Time::UnscaledTimeSinceStart(), failedAt + 1.0)
+        << "it came only with the timed attempt";
+    EXPECT_FALSE(record.NextRetryTime());
+}
+
 TEST_F(AddonPageDataFromServerTest, ADamagedNameFileReadsAsAnEmptyNameAndIsLogged) {
     WriteFile(served / "name.json", "{ not json");
     AddonPageDataFromServer record({"name.json", "p", "d", {}, "a"}, RewardAdType::InterAd, Own());

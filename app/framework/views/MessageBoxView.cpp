@@ -19,6 +19,7 @@ constexpr float BoxWidth = 920.0f;
 constexpr float BoxHeight = 1240.0f;
 constexpr float Padding = 56.0f;
 constexpr float ButtonHeight = 120.0f;
+constexpr float TitleHeight = 72.0f;
 
 GameObject& Build(engine::Scene& scene) {
     engine::UiFactory ui(scene);
@@ -34,7 +35,8 @@ GameObject& Build(engine::Scene& scene) {
 
     const float textBottom = Padding + ButtonHeight + 40.0f;
     engine::ScrollRect& scroll = ui.VerticalList(card.Object(), "TextScroll", 0.0f, 0.0f);
-    engine::Stretch(scroll.Transform(), Padding, textBottom, Padding, Padding);
+    engine::Stretch(scroll.Transform(), Padding, textBottom, Padding,
+                    Padding + TitleHeight + 24.0f);
     scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
     engine::Text& text = ui.Label(scroll.Content()->Object(), "Text", "", 40.0f, ui.Theme().text,
                                   engine::TextAnchor::UpperLeft);
@@ -42,6 +44,12 @@ GameObject& Build(engine::Scene& scene) {
     text.SetLineSpacing(1.2f);
     view->text = text.Object().AddComponent<TextLocalization>();
     view->textScrollRect = &scroll;
+
+    engine::Text& title = ui.Label(card.Object(), "Title", "", 52.0f, ui.Theme().text,
+                                   engine::TextAnchor::MiddleLeft, engine::FontWeight::Bold);
+    engine::PlaceTopLeft(title.Transform(), Padding, Padding, BoxWidth - 2.0f * Padding,
+                         TitleHeight);
+    view->title = title.Object().AddComponent<TextLocalization>();
 
     engine::Image& ring =
         ui.RadialProgress(card.Object(), "LoadingElement", 120.0f, ui.Theme().primary);
