@@ -10,9 +10,9 @@
 #include "engine/core/Subscriptions.h"
 #include "loading/LoadResult.h"
 
-class ILoader;
-
 namespace catalogue {
+
+class ILoader;
 
 class StartLoadingPage : public UISimplePage {
 public:

@@ -19,6 +19,7 @@
 namespace {
 
 using namespace transfer_bench;
+using namespace catalogue;
 
 double CopyWithCp(const fs::path& from, const fs::path& to) {
     return TimeProgram({"cp", from.string(), to.string()}, to);

@@ -23,6 +23,7 @@
 namespace {
 
 using namespace transfer_bench;
+using namespace catalogue;
 
 bool Run(const std::string& command) {
     return std::system(command.c_str()) == 0;

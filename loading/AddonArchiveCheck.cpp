@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+namespace catalogue {
+
 namespace {
 
 constexpr std::uint32_t LocalHeaderSignature = 0x04034b50;
@@ -195,3 +197,5 @@ std::optional<std::string> AddonArchiveCheck::Problem(const std::filesystem::pat
     }
     return ProblemOf(file, static_cast<std::uint64_t>(info.st_size));
 }
+
+}  // namespace catalogue

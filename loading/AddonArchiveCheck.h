@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace catalogue {
+
 class AddonArchiveCheck {
 public:
     // A central directory larger than this is refused as damaged.
@@ -18,3 +20,5 @@ public:
     // is a problem too (named with the reason).
     static std::optional<std::string> Problem(const std::filesystem::path& file);
 };
+
+}  // namespace catalogue

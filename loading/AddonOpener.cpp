@@ -12,6 +12,8 @@
 #include "engine/platform/Paths.h"
 #include "loading/AddonArchiveCheck.h"
 
+namespace catalogue {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -122,3 +124,5 @@ engine::Task<OpenAddonResult> AddonOpener::OpenAddon(fs::path pathToAddon) {
     }
     co_return FromOpener(handedOver.opened, file);
 }
+
+}  // namespace catalogue

@@ -12,6 +12,8 @@
 #include "engine/core/Task.h"
 #include "loading/OpenAddonResult.h"
 
+namespace catalogue {
+
 class AddonOpener {
 public:
     static constexpr const char* DefaultGameDataFolder =
@@ -27,3 +29,5 @@ public:
     // without starting anything.
     static engine::Task<OpenAddonResult> OpenAddon(std::filesystem::path pathToAddon);
 };
+
+}  // namespace catalogue

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace catalogue {
+
 struct DownloadSettings {
     // Larger objects are refused: announced ones before the body is read, others once they pass.
     std::uint64_t sizeLimit = std::uint64_t{1} << 30;
@@ -23,3 +25,5 @@ struct DownloadSettings {
     // it is trusted (a damaged one is deleted and fetched without a condition). Thread-safe.
     std::function<std::optional<std::string>(const std::filesystem::path&)> copyCheck;
 };
+
+}  // namespace catalogue

@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <utility>
 
+namespace catalogue {
+
 namespace {
 
 std::int32_t NumberInFileName(const std::string& path) {
@@ -50,3 +52,5 @@ bool FileHelpExtensionMethods::IsElementsUnique(std::span<const std::string> fil
     }
     return true;
 }
+
+}  // namespace catalogue

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace catalogue {
+
 class FileHelpExtensionMethods {
 public:
     // The paths ordered ascending by the integer value of each file name without its extension;
@@ -14,3 +16,5 @@ public:
     // True when no two names are equal (case-sensitive); an empty list is unique.
     static bool IsElementsUnique(std::span<const std::string> fileNames);
 };
+
+}  // namespace catalogue

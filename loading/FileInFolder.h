@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+namespace catalogue {
+
 struct FileInFolder {
     std::filesystem::path folder;
     // Relative, without "." or ".." parts.
@@ -11,3 +13,5 @@ struct FileInFolder {
 
     std::filesystem::path Full() const { return folder / relative; }
 };
+
+}  // namespace catalogue

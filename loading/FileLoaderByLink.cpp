@@ -7,6 +7,8 @@
 #include "engine/core/Awaiters.h"
 #include "loading/HttpRequestError.h"
 
+namespace catalogue {
+
 namespace {
 
 bool IsHttpAddress(const std::string& url) {
@@ -71,3 +73,5 @@ void FileLoaderByLink::ReportLoadProgress(const HttpDownload& download) {
         _onProgressUpdate.Raise(*percent);
     }
 }
+
+}  // namespace catalogue

@@ -14,6 +14,8 @@
 #include "loading/FileInFolder.h"
 #include "loading/HttpDownload.h"
 
+namespace catalogue {
+
 class FileLoaderByLink : public engine::Lifetime {
 public:
     explicit FileLoaderByLink(DownloadSettings settings = {}) : _settings(settings) {}
@@ -45,3 +47,5 @@ private:
     std::shared_ptr<HttpDownload> _download;
     int _preventProgress = -1;
 };
+
+}  // namespace catalogue

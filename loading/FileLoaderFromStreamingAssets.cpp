@@ -9,6 +9,8 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Paths.h"
 
+namespace catalogue {
+
 namespace {
 
 // The key as a path that stays inside whatever folder it is joined to, or none.
@@ -119,3 +121,5 @@ LoadResult FileLoaderFromStreamingAssets::HandleWebRequest(const PackagedAssetRe
     }
     return result;
 }
+
+}  // namespace catalogue

@@ -13,6 +13,8 @@
 #include "loading/ILoaderInFile.h"
 #include "loading/LoaderInFileFromStreamingAsstes.h"
 
+namespace catalogue {
+
 class FileLoaderFromStreamingAssets final : public ILoaderInFile, public engine::Lifetime {
 public:
     explicit FileLoaderFromStreamingAssets(std::string fileKeyInStramingAssets);
@@ -49,3 +51,5 @@ private:
     engine::Event<LoadResult> _onLoadEnd;
     engine::Event<> _onSuccessLoadEnd;
 };
+
+}  // namespace catalogue

@@ -5,7 +5,11 @@
 
 #include <filesystem>
 
+namespace catalogue {
+
 class FolderToSave {
 public:
     static const std::filesystem::path& FolderPath();
 };
+
+}  // namespace catalogue

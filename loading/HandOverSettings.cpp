@@ -8,6 +8,8 @@
 #include "engine/platform/JsonFile.h"
 #include "loading/AddonOpener.h"
 
+namespace catalogue {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -75,3 +77,5 @@ void HandOverSettings::Apply() const {
     engine::FileOpener::SetProgram(openWithProgram);
     engine::FileOpener::SetTimeLimit(openWithTimeLimit);
 }
+
+}  // namespace catalogue

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+namespace catalogue {
+
 class HandOverSettings {
 public:
     static constexpr const char* FileName = "hand-over.json";
@@ -28,3 +30,5 @@ public:
     // Makes these the values AddonOpener and engine::FileOpener use.
     void Apply() const;
 };
+
+}  // namespace catalogue

@@ -21,6 +21,8 @@
 #include "loading/ObjectTooLargeError.h"
 #include "loading/UrlDisplay.h"
 
+namespace catalogue {
+
 namespace {
 
 // Large reads keep the per-call cost small against the network; memory stays flat anyway.
@@ -610,3 +612,5 @@ void HttpDownload::KeepValidator() {
                              " is not kept: " + failure.what());
     }
 }
+
+}  // namespace catalogue

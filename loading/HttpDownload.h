@@ -26,6 +26,8 @@
 #include "loading/FileInFolder.h"
 #include "loading/NoFollowFolder.h"
 
+namespace catalogue {
+
 class HttpDownload {
 public:
     HttpDownload(std::string url, FileInFolder target, DownloadSettings settings);
@@ -116,3 +118,5 @@ private:
     int _status = 0;
     std::exception_ptr _failure;
 };
+
+}  // namespace catalogue

@@ -2,6 +2,8 @@
 
 #include <map>
 
+namespace catalogue {
+
 std::string HttpStatusName(int status) {
     static const std::map<int, const char*> names = {
         {100, "Continue"},
@@ -64,3 +66,5 @@ std::string HttpStatusName(int status) {
     const auto found = names.find(status);
     return found == names.end() ? std::to_string(status) : found->second;
 }
+
+}  // namespace catalogue

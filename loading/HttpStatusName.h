@@ -3,4 +3,8 @@
 
 #include <string>
 
+namespace catalogue {
+
 std::string HttpStatusName(int status);
+
+}  // namespace catalogue

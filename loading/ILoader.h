@@ -8,6 +8,8 @@
 #include "engine/core/Task.h"
 #include "loading/LoadResult.h"
 
+namespace catalogue {
+
 class ILoader {
 public:
     virtual ~ILoader() = default;
@@ -27,3 +29,5 @@ public:
     // Asks a running load to stop; it then ends with Cancel. Does nothing when nothing runs.
     virtual void Cancel() = 0;
 };
+
+}  // namespace catalogue

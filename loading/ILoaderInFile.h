@@ -6,6 +6,8 @@
 
 #include "loading/ILoader.h"
 
+namespace catalogue {
+
 class ILoaderInFile : public ILoader {
 public:
     // Absolute path of the file left by the last successful load of this instance; none before.
@@ -13,3 +15,5 @@ public:
     // The object can never be loaded here (its key is refused): trying again is no use.
     virtual bool IsRefused() const { return false; }
 };
+
+}  // namespace catalogue

@@ -5,7 +5,11 @@
 
 #include <stdexcept>
 
+namespace catalogue {
+
 class KeyCollisionError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+}  // namespace catalogue

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace catalogue {
+
 enum class LoadResult : std::int32_t {
     InProgress = 0,
     Success = 1,
@@ -36,3 +38,5 @@ constexpr std::string_view LoadResultName(LoadResult result) {
     }
     return "UnknownError";
 }
+
+}  // namespace catalogue

@@ -14,6 +14,8 @@
 #include "loading/ObjectKey.h"
 #include "loading/UrlDisplay.h"
 
+namespace catalogue {
+
 namespace {
 
 bool IsAccessRefused(const std::error_code& code) {
@@ -140,3 +142,5 @@ LoadResult LoaderInFile::HandleIOException(const std::system_error& exception) {
     ReportUnhandled(exception);
     return LoadResult::UnknownError;
 }
+
+}  // namespace catalogue

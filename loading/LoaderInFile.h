@@ -15,6 +15,8 @@
 #include "loading/FileLoaderByLink.h"
 #include "loading/ILoaderInFile.h"
 
+namespace catalogue {
+
 class LoaderInFile final : public ILoaderInFile, public engine::Lifetime {
 public:
     // Where the object comes from (the bucket's base address, without a trailing slash) and goes
@@ -68,3 +70,5 @@ private:
     engine::Event<LoadResult> _onLoadEnd;
     engine::Event<> _onSuccessLoadEnd;
 };
+
+}  // namespace catalogue

@@ -5,6 +5,8 @@
 
 #include "engine/core/Awaiters.h"
 
+namespace catalogue {
+
 LoaderInFileFromStreamingAsstes::~LoaderInFileFromStreamingAsstes() {
     Cancel();
 }
@@ -39,3 +41,5 @@ void LoaderInFileFromStreamingAsstes::Cancel() {
         _webRequest->Abort();
     }
 }
+
+}  // namespace catalogue

@@ -10,6 +10,8 @@
 #include "engine/core/Task.h"
 #include "loading/PackagedAssetRequest.h"
 
+namespace catalogue {
+
 class LoaderInFileFromStreamingAsstes : public engine::Lifetime {
 public:
     LoaderInFileFromStreamingAsstes() = default;
@@ -33,3 +35,5 @@ private:
     engine::Event<int> _onProgressUpdate;
     std::shared_ptr<PackagedAssetRequest> _webRequest;
 };
+
+}  // namespace catalogue

@@ -5,6 +5,8 @@
 
 #include "engine/core/Awaiters.h"
 
+namespace catalogue {
+
 LoaderInFileWithRestartOnError::LoaderInFileWithRestartOnError(
     std::unique_ptr<ILoaderInFile> fileLoader, int maxCooldown)
     : _fileLoader(std::move(fileLoader)), _maxCooldown(std::max(1, maxCooldown)) {
@@ -36,3 +38,5 @@ engine::Task<void> LoaderInFileWithRestartOnError::RestartAfterWait(LoadResult r
 void LoaderInFileWithRestartOnError::UpCooldown() {
     _cooldownBeforeNextRequest = std::min(_cooldownBeforeNextRequest * 2, _maxCooldown);
 }
+
+}  // namespace catalogue

@@ -11,6 +11,8 @@
 #include "engine/core/Task.h"
 #include "loading/ILoaderInFile.h"
 
+namespace catalogue {
+
 class LoaderInFileWithRestartOnError final : public ILoaderInFile, public engine::Lifetime {
 public:
     static constexpr int DefaultMaxCooldown = 32;
@@ -53,3 +55,5 @@ private:
     engine::Event<LoadResult> _onLoadEnd;
     engine::Event<> _onSuccessLoadEnd;
 };
+
+}  // namespace catalogue

@@ -4,6 +4,8 @@
 #include "prefs/language/LocalizationConverter.h"
 #include "prefs/language/NowLanguage.h"
 
+namespace catalogue {
+
 namespace {
 
 // The default until one is installed: the system box, titled with the app's name.
@@ -39,3 +41,5 @@ MessageBoxPresenter& MessageBoxPresenter::Current() {
 void MessageBoxPresenter::SetCurrent(MessageBoxPresenter* presenter) {
     Installed() = presenter;
 }
+
+}  // namespace catalogue

@@ -7,6 +7,8 @@
 
 #include "prefs/language/LocalizedString.h"
 
+namespace catalogue {
+
 class MessageBoxPresenter {
 public:
     virtual ~MessageBoxPresenter() = default;
@@ -22,3 +24,5 @@ public:
     // The presenter must outlive its installation; nullptr restores the default.
     static void SetCurrent(MessageBoxPresenter* presenter);
 };
+
+}  // namespace catalogue

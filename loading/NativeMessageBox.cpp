@@ -6,6 +6,8 @@
 #include "loading/NativeMessageBoxWrapper.h"
 #include "prefs/language/NowLanguage.h"
 
+namespace catalogue {
+
 NativeMessageBox::NativeMessageBox(const std::vector<catalogue::LocalizedString>& localizedTexts)
     : _localizedTexts(
           catalogue::LocalizationConverter::Convert(localizedTexts, catalogue::Emphasis::Plain)),
@@ -28,3 +30,5 @@ void NativeMessageBox::Show() const {
         {engine::SystemLanguage::Indonesian, "Katalog Add-on"}};
     MessageBoxPresenter::Current().Show(Title, _textsInList);
 }
+
+}  // namespace catalogue

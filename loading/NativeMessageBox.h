@@ -8,6 +8,8 @@
 #include "prefs/language/LocalizationConverter.h"
 #include "prefs/language/LocalizedString.h"
 
+namespace catalogue {
+
 class NativeMessageBox {
 public:
     // Throws std::invalid_argument when a language occurs twice or there is no English text to
@@ -22,3 +24,5 @@ private:
     catalogue::LocalizedTexts _localizedTexts;
     std::vector<catalogue::LocalizedString> _textsInList;
 };
+
+}  // namespace catalogue

@@ -5,9 +5,13 @@
 
 #include <string>
 
+namespace catalogue {
+
 class NativeMessageBoxWrapper {
 public:
     static constexpr const char* Title = "Add-on Catalogue";
 
     static void Show(const std::string& message);
 };
+
+}  // namespace catalogue

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+namespace catalogue {
+
 namespace {
 
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int error) {
@@ -76,3 +78,5 @@ NoFollowFolder::~NoFollowFolder() {
         ::close(_fd);
     }
 }
+
+}  // namespace catalogue

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <optional>
 
+namespace catalogue {
+
 class NoFollowFolder {
 public:
     enum class Missing { Create, Fail };
@@ -33,3 +35,5 @@ private:
     int _fd = -1;
     std::filesystem::path _path;
 };
+
+}  // namespace catalogue

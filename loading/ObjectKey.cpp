@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace catalogue {
+
 namespace {
 
 bool IsControl(unsigned char c) {
@@ -215,3 +217,5 @@ std::string ObjectKey::Quoted(std::string_view key) {
     quoted += key.size() > Shown ? "…\"" : "\"";
     return quoted;
 }
+
+}  // namespace catalogue

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace catalogue {
+
 class ObjectKey {
 public:
     // Longest key part and longest key, in bytes, that every common file system takes.
@@ -27,3 +29,5 @@ public:
     // escaped, cut short after 80 bytes.
     static std::string Quoted(std::string_view key);
 };
+
+}  // namespace catalogue

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace catalogue {
+
 enum class OpenAddonResult : std::int32_t {
     // The file was handed to the desktop's open-with program.
     Success = 0,
@@ -29,3 +31,5 @@ constexpr std::string_view OpenAddonResultName(OpenAddonResult result) {
     }
     return "Unknown";
 }
+
+}  // namespace catalogue

@@ -13,6 +13,8 @@
 
 #include "engine/core/BackgroundWork.h"
 
+namespace catalogue {
+
 namespace {
 
 // Large enough that the per-call overhead vanishes, small enough that progress and abort stay
@@ -235,3 +237,5 @@ void PackagedAssetRequest::Finish(Result result, std::string error) {
     _error = std::move(error);
     _result.store(result, std::memory_order_release);
 }
+
+}  // namespace catalogue

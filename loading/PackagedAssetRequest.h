@@ -14,6 +14,8 @@
 #include <string_view>
 #include <thread>
 
+namespace catalogue {
+
 class PackagedAssetRequest {
 public:
     enum class Result {
@@ -78,3 +80,5 @@ private:
 
     std::thread _worker;
 };
+
+}  // namespace catalogue

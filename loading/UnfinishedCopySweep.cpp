@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "loading/PackagedAssetRequest.h"
 
+namespace catalogue {
+
 bool UnfinishedCopySweep::IsTemporaryName(std::string_view fileName) {
     const std::string_view marker = PackagedAssetRequest::TemporaryMarker;
     const std::size_t at = fileName.rfind(marker);
@@ -63,3 +65,5 @@ int UnfinishedCopySweep::Run(const std::filesystem::path& folder,
     }
     return removed;
 }
+
+}  // namespace catalogue

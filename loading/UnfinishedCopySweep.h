@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
+namespace catalogue {
+
 class UnfinishedCopySweep {
 public:
     // Whether `fileName` is such a temporary file's name.
@@ -16,3 +18,5 @@ public:
     static int Run(const std::filesystem::path& folder,
                    const std::filesystem::path& keysFolder = {});
 };
+
+}  // namespace catalogue

@@ -1,5 +1,7 @@
 #include "loading/UrlDisplay.h"
 
+namespace catalogue {
+
 std::string UrlDisplay::WithoutCredentials(const std::string& url) {
     const std::size_t schemeEnd = url.find("://");
     if (schemeEnd == std::string::npos) {
@@ -14,3 +16,5 @@ std::string UrlDisplay::WithoutCredentials(const std::string& url) {
     }
     return url.substr(0, hostStart) + url.substr(at + 1);
 }
+
+}  // namespace catalogue

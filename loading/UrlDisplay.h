@@ -4,8 +4,12 @@
 
 #include <string>
 
+namespace catalogue {
+
 class UrlDisplay {
 public:
     // The address with any "user:password@" before its host left out.
     static std::string WithoutCredentials(const std::string& url);
 };
+
+}  // namespace catalogue

@@ -12,6 +12,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/ZipArchive.h"
 
+namespace catalogue {
 namespace {
 
 namespace fs = std::filesystem;
@@ -96,3 +97,4 @@ TEST(AddonArchiveCheckMissingTest, AMissingFileIsAProblem) {
 }
 
 }  // namespace
+}  // namespace catalogue

@@ -20,6 +20,7 @@
 #include "tests/support/PollUntil.h"
 #include "tests/support/ZipArchive.h"
 
+namespace catalogue {
 namespace {
 
 namespace fs = std::filesystem;
@@ -282,3 +283,4 @@ INSTANTIATE_TEST_SUITE_P(AddonOpener, AddonOpenerHostileNameTest,
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
+}  // namespace catalogue

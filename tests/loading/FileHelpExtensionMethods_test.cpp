@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+namespace catalogue {
 namespace {
 
 using Paths = std::vector<std::string>;
@@ -32,3 +33,4 @@ TEST(FileHelpExtensionMethodsTest, UniqueWhenNoTwoNamesAreEqual) {
 }
 
 }  // namespace
+}  // namespace catalogue

@@ -33,6 +33,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/ProcessSignals.h"
 
+namespace catalogue {
 namespace {
 
 namespace fs = std::filesystem;
@@ -383,3 +384,4 @@ TEST_F(FileLoaderFromStreamingAssetsTest, KeysThatLeaveTheirFoldersAreRefused) {
 }
 
 }  // namespace
+}  // namespace catalogue

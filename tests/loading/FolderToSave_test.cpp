@@ -4,6 +4,7 @@
 
 #include "engine/platform/Paths.h"
 
+namespace catalogue {
 namespace {
 
 TEST(FolderToSaveTest, IsTheCacheFolderOfTheDataFolderAtFirstUseAndNeverChanges) {
@@ -18,3 +19,4 @@ TEST(FolderToSaveTest, IsTheCacheFolderOfTheDataFolderAtFirstUseAndNeverChanges)
 }
 
 }  // namespace
+}  // namespace catalogue

@@ -14,6 +14,7 @@
 #include "loading/AddonOpener.h"
 #include "tests/support/Files.h"
 
+namespace catalogue {
 namespace {
 
 namespace fs = std::filesystem;
@@ -93,3 +94,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
+}  // namespace catalogue

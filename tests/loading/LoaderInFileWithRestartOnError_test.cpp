@@ -14,6 +14,7 @@
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
 
+namespace catalogue {
 namespace {
 
 // A file loader whose loads end with scripted results, each after one frame; it records the
@@ -170,3 +171,4 @@ TEST_F(LoaderInFileWithRestartOnErrorTest,
 }
 
 }  // namespace
+}  // namespace catalogue

@@ -17,6 +17,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/PackagedCopyFixture.h"
 
+namespace catalogue {
 namespace {
 
 namespace fs = std::filesystem;
@@ -153,3 +154,4 @@ TEST_F(LoaderInFileTest, RefusesAFolderThatIsASymbolicLinkOutOfTheCache) {
 }
 
 }  // namespace
+}  // namespace catalogue

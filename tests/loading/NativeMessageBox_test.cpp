@@ -11,6 +11,7 @@
 #include "prefs/language/NowLanguage.h"
 #include "tests/prefs/LanguageFixture.h"
 
+namespace catalogue {
 namespace {
 
 using catalogue::NowLanguage;
@@ -58,3 +59,4 @@ TEST_F(NativeMessageBoxTest, AMessageWithoutEnglishOrWithALanguageTwiceIsRefused
 }
 
 }  // namespace
+}  // namespace catalogue

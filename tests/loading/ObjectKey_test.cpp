@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+namespace catalogue {
 namespace {
 
 struct RefusedKey {
@@ -92,3 +93,4 @@ TEST(ObjectKeyTest, QuotedEscapesControlsAndCutsLongKeys) {
 }
 
 }  // namespace
+}  // namespace catalogue

@@ -10,6 +10,7 @@
 
 #include "tests/support/Files.h"
 
+namespace catalogue {
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,3 +60,4 @@ TEST_F(PackagedAssetRequestTest, ProgressRisesThroughTheCopyToOne) {
 }
 
 }  // namespace
+}  // namespace catalogue

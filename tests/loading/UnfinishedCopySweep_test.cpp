@@ -7,6 +7,7 @@
 
 #include "tests/support/Files.h"
 
+namespace catalogue {
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,3 +59,4 @@ TEST(UnfinishedCopySweepTest, AMissingFolderHasNothingToSweep) {
 }
 
 }  // namespace
+}  // namespace catalogue

@@ -8,6 +8,7 @@
 
 #include "tests/support/CaseNames.h"
 
+namespace catalogue {
 namespace {
 
 struct AddressCase {
@@ -40,3 +41,4 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::ByName());
 
 }  // namespace
+}  // namespace catalogue

@@ -23,6 +23,7 @@
 #include "tests/remote/RemoteFixture.h"
 #include "tests/support/FileSizeLimit.h"
 
+namespace catalogue {
 namespace testserver {
 namespace {
 
@@ -337,3 +338,4 @@ TEST_F(LoaderInFileDownloadTest, ALinkInTheFilesPlaceIsReplacedNotFollowed) {
 
 }  // namespace
 }  // namespace testserver
+}  // namespace catalogue

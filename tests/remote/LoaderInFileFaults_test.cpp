@@ -13,6 +13,7 @@
 #include "loading/LoaderInFileWithRestartOnError.h"
 #include "tests/remote/RemoteFixture.h"
 
+namespace catalogue {
 namespace testserver {
 namespace {
 
@@ -151,3 +152,4 @@ INSTANTIATE_TEST_SUITE_P(Table, LoaderInFileFaultRestarts, ::testing::ValuesIn(Q
 
 }  // namespace
 }  // namespace testserver
+}  // namespace catalogue

@@ -24,7 +24,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/PackagedCopyFixture.h"
 
-namespace testserver {
+namespace catalogue::testserver {
 
 class RemoteFixture : public testfiles::PackagedCopyFixture {
 protected:
@@ -129,4 +129,4 @@ private:
     engine::FrameLoop _frames{scene};
 };
 
-}  // namespace testserver
+}  // namespace catalogue::testserver

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace testserver {
+namespace catalogue::testserver {
 namespace {
 
 std::filesystem::path& RuntimeFolder() {
@@ -68,4 +68,4 @@ std::filesystem::path TestServer::Runtime() {
     return RuntimeFolder();
 }
 
-}  // namespace testserver
+}  // namespace catalogue::testserver

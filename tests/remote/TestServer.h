@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace testserver {
+namespace catalogue::testserver {
 
 class TestServer {
 public:
@@ -19,4 +19,4 @@ public:
     static std::filesystem::path Served() { return Runtime() / "www"; }
 };
 
-}  // namespace testserver
+}  // namespace catalogue::testserver

@@ -65,10 +65,10 @@ protected:
     }
 
     // Steps frames until the task completes.
-    LoadResult Finish(const engine::Task<LoadResult>& task) {
+    catalogue::LoadResult Finish(const engine::Task<catalogue::LoadResult>& task) {
         EXPECT_TRUE(testwait::PollUntil([&] { return task.IsCompleted(); }, [this] { Step(); }))
             << "the load did not end";
-        return task.IsCompleted() ? task.Result() : LoadResult::InProgress;
+        return task.IsCompleted() ? task.Result() : catalogue::LoadResult::InProgress;
     }
 
     // One frame; the copy runs on a worker, so give it a moment.

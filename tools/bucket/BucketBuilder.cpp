@@ -29,8 +29,9 @@ ordered_json LocalizedStrings(const std::vector<catalogue::LocalizedString>& tex
 }
 
 const std::string& CheckedKey(const std::string& key) {
-    if (const auto problem = ObjectKey::Problem(key)) {
-        throw std::runtime_error("key " + ObjectKey::Quoted(key) + " refused: " + *problem);
+    if (const auto problem = catalogue::ObjectKey::Problem(key)) {
+        throw std::runtime_error("key " + catalogue::ObjectKey::Quoted(key) +
+                                 " refused: " + *problem);
     }
     return key;
 }
