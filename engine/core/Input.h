@@ -9,7 +9,23 @@
 
 namespace engine {
 
-enum class Key { Back, Enter, Space, Left, Right, Up, Down, R, Screenshot };
+enum class Key {
+    Back,
+    Enter,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    R,
+    Screenshot,
+    Tab,
+    Shift,
+    PageUp,
+    PageDown,
+    Home,
+    End
+};
 
 class Input {
 public:

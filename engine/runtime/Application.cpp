@@ -72,6 +72,19 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::Down;
         case SDLK_r:
             return Key::R;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
         default:
             return std::nullopt;
     }
