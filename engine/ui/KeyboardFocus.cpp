@@ -22,8 +22,6 @@ namespace {
 constexpr float RingThickness = 6.0f;
 constexpr float RingGap = 4.0f;
 const Color RingColour{1.0f, 0.72f, 0.0f, 1.0f};
-// Of the view's length, per arrow press and per page.
-constexpr float LineShare = 0.1f;
 
 std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
     const float left = std::max(a.x, b.x);
@@ -191,7 +189,7 @@ std::optional<Rect> KeyboardFocus::VisiblePart(const GameObject& object) {
     return part;
 }
 
-bool KeyboardFocus::IsReachable(const GameObject& object) const {
+bool KeyboardFocus::IsReachable(const GameObject& object) {
     // The click would go to the object itself, not to a control inside it.
     return !EnabledHandlers<IPointerClickHandler>(object).empty() && WidgetsInteractable(object) &&
            NearestWith<IPointerClickHandler>(HitAtCentre(object)) == &object;
@@ -200,7 +198,7 @@ bool KeyboardFocus::IsReachable(const GameObject& object) const {
 std::vector<GameObject*> KeyboardFocus::Reachable(const Scene& scene) {
     std::vector<GameObject*> controls;
     for (GameObject* candidate : HandlerObjects<IPointerClickHandler>(scene)) {
-        if (Instance().IsReachable(*candidate)) {
+        if (IsReachable(*candidate)) {
             controls.push_back(candidate);
         }
     }

@@ -45,7 +45,7 @@ public:
     void Clear();
 
 private:
-    bool IsReachable(const GameObject& object) const;
+    static bool IsReachable(const GameObject& object);
     // Offers the key to the handlers around the focus, then to the reachable ones; whether one took
     // it.
     bool Scroll(const Scene& scene, KeyScroll step);
