@@ -24,6 +24,17 @@ namespace {
 constexpr float FrameSeconds = 1.0f / 60.0f;
 
 class KeyboardFocusTest : public ::testing::Test {
+public:
+    GameObject& MakeRect(const std::string& name, GameObject& parent, Rect rect) {
+        GameObject& object = scene.CreateObject(name, &parent);
+        object.Transform().SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        object.Transform().SetPivot({0.0f, 0.0f});
+        object.Transform().SetSizeDelta(rect.Size());
+        object.Transform().SetAnchoredPosition(rect.Position());
+        object.AddComponent<Image>();
+        return object;
+    }
+
 protected:
     void SetUp() override {
         Input::Reset();
@@ -45,15 +56,6 @@ protected:
     GameObject& MakeCanvas(const std::string& name, int order) {
         GameObject& object = scene.CreateObject(name);
         object.AddComponent<Canvas>()->SetSortingOrder(order);
-        return object;
-    }
-    GameObject& MakeRect(const std::string& name, GameObject& parent, Rect rect) {
-        GameObject& object = scene.CreateObject(name, &parent);
-        object.Transform().SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-        object.Transform().SetPivot({0.0f, 0.0f});
-        object.Transform().SetSizeDelta(rect.Size());
-        object.Transform().SetAnchoredPosition(rect.Position());
-        object.AddComponent<Image>();
         return object;
     }
     // A button placed by its top-left corner, y from the top like a screenshot.
@@ -169,8 +171,8 @@ TEST_F(KeyboardFocusTest, APointerPressDropsTheFocusAndHidesTheRing) {
     EXPECT_TRUE(clicks.empty());
 }
 
-// A 1000 x 1000 view over a 3000-tall content pinned at its top, its anchored y the distance
-// scrolled down.
+// Keys pressed one after another over a tall view, and its content's anchored y after them: the
+// distance scrolled down.
 struct ScrollCase {
     const char* name;
     std::vector<Key> keys;
@@ -180,8 +182,9 @@ struct ScrollCase {
 class KeyboardScrollTest : public KeyboardFocusTest,
                            public ::testing::WithParamInterface<ScrollCase> {};
 
-TEST_P(KeyboardScrollTest, MovesTheLargestReachableView) {
-    GameObject& viewObject = MakeRect("view", *page, {40.0f, 460.0f, 1000.0f, 1000.0f});
+// A 1000 x 1000 vertical view at (40, 460) over a 3000-tall content pinned at its top.
+RectTransform& MakeTallView(KeyboardFocusTest& test, Scene& scene, GameObject& page) {
+    GameObject& viewObject = test.MakeRect("view", page, {40.0f, 460.0f, 1000.0f, 1000.0f});
     GameObject& contentObject = scene.CreateObject("content", &viewObject);
     RectTransform& content = contentObject.Transform();
     content.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -190,6 +193,11 @@ TEST_P(KeyboardScrollTest, MovesTheLargestReachableView) {
     auto* view = viewObject.AddComponent<ScrollRect>();
     view->SetHorizontal(false);
     view->SetContent(&content);
+    return content;
+}
+
+TEST_P(KeyboardScrollTest, MovesTheLargestReachableView) {
+    RectTransform& content = MakeTallView(*this, scene, *page);
     // A smaller view elsewhere is not the one that moves.
     GameObject& small = MakeRect("small", *page, {40.0f, 1500.0f, 300.0f, 300.0f});
     GameObject& smallContent = scene.CreateObject("content", &small);
@@ -201,6 +209,19 @@ TEST_P(KeyboardScrollTest, MovesTheLargestReachableView) {
     }
     EXPECT_NEAR(content.AnchoredPosition().y, GetParam().scrolled, 0.5f);
     EXPECT_NEAR(smallContent.Transform().AnchoredPosition().y, 0.0f, 0.5f);
+}
+
+TEST_F(KeyboardFocusTest, RepeatsOfAHeldKeyScrollAgain) {
+    RectTransform& content = MakeTallView(*this, scene, *page);
+    Frame();
+    Input::PressKey(Key::Down);
+    Frame();
+    Input::RepeatKey(Key::Down);
+    Frame();
+    Frame();
+    Input::RepeatKey(Key::Down);
+    Frame();
+    EXPECT_NEAR(content.AnchoredPosition().y, 300.0f, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
