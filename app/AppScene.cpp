@@ -19,6 +19,7 @@
 #include "app/MainMenuPool.h"
 #include "app/SettingsCreator.h"
 #include "app/SettingsPool.h"
+#include "app/ShellLanguageRows.h"
 #include "app/StartLoadingPageCreator.h"
 #include "app/StartLoadingPagePool.h"
 #include "app/StartWaitCanceller.h"
@@ -53,7 +54,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "loading/AddonOpener.h"
@@ -79,7 +79,6 @@
 #include "pages/views/OpenModPageView.h"
 #include "prefs/InAppReview.h"
 #include "prefs/InterfaceSounds.h"
-#include "prefs/LanguageSwitcher.h"
 #include "prefs/RatingSheetCreator.h"
 #include "prefs/RatingSheetPool.h"
 #include "prefs/SoundPlayerOnTap.h"
@@ -89,9 +88,7 @@
 
 namespace catalogue {
 namespace {
-// Sits above every page canvas, so the language chooser stays reachable on every screen.
-constexpr int ChooserSortingOrder = 10000;
-// Above the chooser and below the ad screen: while on, nothing of the app takes a touch.
+// Above every page and below the ad screen: while on, nothing of the app takes a touch.
 constexpr int AdsBlockerSortingOrder = 20000;
 
 template <class Pool, class Creator>
@@ -109,6 +106,16 @@ engine::ObjectTemplate LanguageButtonTemplate() {
         // The switcher puts the language's picture on this image.
         engine::Image& flag = *root.AddComponent<engine::Image>();
         root.AddComponent<engine::Button>()->SetTargetGraphic(&flag);
+        // The underline of the chosen language, in the header's text colour.
+        engine::GameObject& mark = scene.CreateObject("ChosenMark", &root);
+        engine::RectTransform& markRect = mark.Transform();
+        markRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        markRect.SetPivot({0.5f, 1.0f});
+        markRect.SetSizeDelta({0.0f, 8.0f});
+        markRect.SetAnchoredPosition({0.0f, -10.0f});
+        auto* line = mark.AddComponent<engine::Image>();
+        line->SetColor(engine::Color::White());
+        line->SetRaycastTarget(false);
         return root;
     };
 }
@@ -137,20 +144,13 @@ engine::CanvasGroup& AddAdsBlocker(engine::Scene& scene) {
     return *group;
 }
 
-void AddLanguageChooser(engine::Scene& scene) {
-    engine::GameObject& canvas = scene.CreateObject("LanguageChooser");
-    canvas.AddComponent<engine::Canvas>()->SetSortingOrder(ChooserSortingOrder);
-    engine::GameObject& row = scene.CreateObject("Languages", &canvas);
-    PlaceLanguageRow(row.Transform());
-    auto* layout = row.AddComponent<engine::HorizontalLayoutGroup>();
-    layout->SetSpacing(24.0f);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    auto* switcher = row.AddComponent<LanguageSwitcher>();
+// Before the pools: every page view built after it gets its language row filled.
+void AddLanguageRows(engine::Scene& scene) {
+    auto* rows = scene.CreateObject("LanguageRows").AddComponent<ShellLanguageRows>();
     for (engine::SystemLanguage language : NowLanguage::PossibleLanguages()) {
-        switcher->dropdownSprites.push_back({language, LanguageFlagSprite(language)});
+        rows->flags.push_back({language, LanguageFlagSprite(language)});
     }
-    switcher->languageTemplate = LanguageButtonTemplate();
+    rows->buttonTemplate = LanguageButtonTemplate();
 }
 
 // Every touch anywhere taps; making the player also applies the stored mute choice.
@@ -197,6 +197,7 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     // First, so that a full-screen ad takes the back key before the page watcher sees it.
     sdk::AdScreen::Create(scene);
 
+    AddLanguageRows(scene);
     scene.CreateObject("PagesController").AddComponent<UIPagesController>();
     scene.CreateObject("Navigator").AddComponent<ShellNavigator>();
     scene.CreateObject("MessageBoxes").AddComponent<InAppMessageBoxes>();
@@ -235,7 +236,6 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
         scene, "ShortInstructionPool", *canvasPool, ShortInstructionPageViewTemplate(instructions));
     AddPagePool<LongInstructionPool, LongInstructionPageCreator>(
         scene, "LongInstructionPool", *canvasPool, LongInstructionPageViewTemplate(instructions));
-    AddLanguageChooser(scene);
 
     auto* ads = scene.CreateObject("AdsController")
                     .AddComponent<AdsController>(GeneralAdSettings::FromFile(

@@ -28,6 +28,7 @@ void FixedScrollRect::Initialize() {
         throw std::logic_error("FixedScrollRect on '" + Object().Name() +
                                "': the content has no OnRectTransformSizeChangedNotifier");
     }
+    _scrollRect->SetTakesKeys(false);
     _childPositions.clear();
     _subscriptions.Add(notifier->OnRectTransformSizeChanged, this,
                        &FixedScrollRect::UpdateChildPositions);
@@ -68,6 +69,28 @@ void FixedScrollRect::OnEndDrag(engine::PointerEventData& data) {
         PreviousImage();
     } else if ((direction.x < 0.0f && horizontal) || (direction.y > 0.0f && vertical)) {
         NextImage();
+    }
+}
+
+bool FixedScrollRect::OnKeyScroll(engine::KeyScroll step) {
+    if (!_isInitialized || _isDragging || _childPositions.empty()) {
+        return false;
+    }
+    switch (step) {
+        case engine::KeyScroll::Left:
+            PreviousImage();
+            return true;
+        case engine::KeyScroll::Right:
+            NextImage();
+            return true;
+        case engine::KeyScroll::Home:
+            SetChildWithLerp(0);
+            return true;
+        case engine::KeyScroll::End:
+            SetChildWithLerp(static_cast<int>(_childPositions.size()) - 1);
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -5,9 +5,10 @@
 // must carry an OnRectTransformSizeChangedNotifier and be anchored at the gallery's top-left
 // corner; each picture's pivot comes to rest at the centre of the gallery. Give the scroll view no
 // inertia, so the glide alone moves the content after a release. The glide runs on the scaled
-// frame time: it waits while game time is stopped (an interstitial on screen). The owning view
-// calls Initialize once when it is built, and ToBaseState before it refills the gallery. Main
-// thread only.
+// frame time: it waits while game time is stopped (an interstitial on screen). Left and Right
+// (see engine::KeyboardFocus) step one picture back or forward, Home and End go to the first or
+// last; the scroll view's own key handling is turned off. The owning view calls Initialize once
+// when it is built, and ToBaseState before it refills the gallery. Main thread only.
 
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Subscriptions.h"
+#include "engine/ui/KeyScrollEvents.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -28,7 +30,8 @@ class OnRectTransformSizeChangedNotifier;
 
 class FixedScrollRect : public engine::Component,
                         public engine::IBeginDragHandler,
-                        public engine::IEndDragHandler {
+                        public engine::IEndDragHandler,
+                        public engine::IKeyScrollHandler {
 public:
     // Scene data: share of the remaining way covered per second of the glide (10: a sixth per
     // frame at 60 frames per second), and the squared distance below which the glide snaps.
@@ -42,6 +45,8 @@ public:
     // end, then glides. A drag that a LinkedScrollRect on the object handed to the outer scroll
     // view keeps the picture.
     void OnEndDrag(engine::PointerEventData& data) override;
+    // Up and Down pass on to the scroll views around the gallery.
+    bool OnKeyScroll(engine::KeyScroll step) override;
     // Finds the own rectangle and the scroll view and follows the content's size. Throws
     // std::logic_error when the scroll view, its content or the content's notifier is missing.
     virtual void Initialize();

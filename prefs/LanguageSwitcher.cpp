@@ -41,6 +41,28 @@ void LanguageSwitcher::Start() {
                 }
             });
     }
+    _languageSubscriptions.Add(NowLanguage::Instance().OnLanguageChange,
+                               [this](engine::SystemLanguage) { MarkChosen(); });
+    MarkChosen();
+}
+
+void LanguageSwitcher::OnDestroy() {
+    _languageSubscriptions.Clear();
+}
+
+void LanguageSwitcher::MarkChosen() {
+    if (chosenMarkName.empty()) {
+        return;
+    }
+    const auto languages = NowLanguage::PossibleLanguages();
+    const engine::SystemLanguage current = NowLanguage::Instance().Language();
+    for (std::size_t index = 0; index < _languageButtons.size(); ++index) {
+        engine::Button* button = _languageButtons[index].Get();
+        engine::GameObject* mark = button ? button->Object().Find(chosenMarkName) : nullptr;
+        if (mark) {
+            mark->SetActive(index < languages.size() && languages[index] == current);
+        }
+    }
 }
 
 }  // namespace catalogue

@@ -3,6 +3,7 @@
 #include "ads/ConsentPageElementsContainer.h"
 #include "ads/views/AdsToggleView.h"
 #include "app/framework/SaveZoneFitter.h"
+#include "app/framework/views/PageHeader.h"
 #include "app/framework/views/ViewParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -133,6 +134,7 @@ GameObject& Build(engine::Scene& scene) {
         ui.Theme().primary, TextAnchor::MiddleCenter, engine::FontWeight::Bold);
     engine::Stretch(acceptCaption.Transform());
     view->acceptButton = acceptButton;
+    AddLanguageRow(ui, root);
     return root;
 }
 }  // namespace

@@ -19,6 +19,11 @@ void BasePageAnimator::Hide() {
     StartTransition(Transition::Hide);
 }
 
+void BasePageAnimator::HideBeneath(float seconds) {
+    StartTransition(Transition::Hide);
+    _nowAnimation.AppendInterval(seconds);
+}
+
 void BasePageAnimator::StartTransition(Transition transition) {
     // Cutting the running transition short runs its end handler before the new one starts.
     _nowAnimation.Kill(engine::Complete::No);

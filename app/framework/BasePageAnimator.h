@@ -24,6 +24,15 @@ public:
     virtual void Initialize();
     virtual void Show();
     virtual void Hide();
+    // Hides without moving: the view keeps its place and look for `seconds`, while a page comes
+    // in over it, and then turns inactive like at the end of any hide. A later Show resumes from
+    // there, so a page revealed again is at once in place beneath the one leaving.
+    virtual void HideBeneath(float seconds);
+    // Shows at once where the show transition ends, for a page with nothing beneath it (the first
+    // one): sliding in would uncover the empty window. By default the plain Show.
+    virtual void ShowInPlace() { Show(); }
+    // Length of the running (or last) transition, in seconds.
+    float NowAnimationSeconds() const { return _nowAnimation.Duration(); }
     // Called when the view goes back to its pool: drops every subscriber of the four events.
     virtual void ToBaseState();
 

@@ -17,6 +17,12 @@ void ScreenPageAnimator::Show() {
     StartAnimation(animations.ShowAnimationParameters());
 }
 
+void ScreenPageAnimator::ShowInPlace() {
+    const engine::Vector2 end = animations.ShowAnimationParameters().AnimationEndPosition();
+    Object().Transform().SetAnchoredPosition({end.x != 0.0f ? -_screenWidth : 0.0f, end.y});
+    Show();
+}
+
 void ScreenPageAnimator::Hide() {
     BasePageAnimator::Hide();
     StartAnimation(animations.HideAnimationParameters());

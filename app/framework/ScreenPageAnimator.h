@@ -19,6 +19,7 @@ public:
     void Initialize() override;
     void Show() override;
     void Hide() override;
+    void ShowInPlace() override;
 
     void StartAnimation(const PositionAnimationParameters& parameters);
     float GetDuration(const PositionAnimationParameters& parameters) const;

@@ -28,6 +28,12 @@ void SimplePageAnimator::Show() {
     StartAnimation(animations.ShowAnimationParameters());
 }
 
+void SimplePageAnimator::ShowInPlace() {
+    Object().Transform().SetAnchoredPosition(
+        animations.ShowAnimationParameters().AnimationEndPosition());
+    Show();
+}
+
 void SimplePageAnimator::Hide() {
     BasePageAnimator::Hide();
     StartAnimation(animations.HideAnimationParameters());

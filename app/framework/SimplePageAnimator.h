@@ -22,6 +22,7 @@ public:
     void Initialize() override;
     void Show() override;
     void Hide() override;
+    void ShowInPlace() override;
 
     // Adds the move towards the parameters' end position to the running transition.
     void StartAnimation(const PositionAnimationParameters& parameters);

@@ -39,6 +39,12 @@ void UIBasePage::PlayHideAnimation() {
     }
 }
 
+void UIBasePage::PlayHideBeneathAnimation(float seconds) {
+    if (BasePageAnimator* animator = Animator()) {
+        animator->HideBeneath(seconds);
+    }
+}
+
 void UIBasePage::OnPageStackEnter() {
     _isInStack = true;
     EnableInteraction(true);

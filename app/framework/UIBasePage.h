@@ -42,6 +42,8 @@ public:
 
     virtual void PlayShowAnimation();
     virtual void PlayHideAnimation();
+    // Hidden under a page that comes in over it for `seconds`: stays in place, then hides.
+    virtual void PlayHideBeneathAnimation(float seconds);
     // previousPage: the page that was the top before this one, or none.
     virtual void CurrentPageShow(UIBasePage* previousPage) = 0;
     // previousPage: the page that becomes the top, or none.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "app/framework/BasePageAnimator.h"
+
 namespace catalogue {
 
 UISimplePage::UISimplePage(PageStack& pageStack) : UIBasePage(pageStack) {
@@ -24,11 +26,25 @@ void UISimplePage::PlayHideAnimation() {
     UIBasePage::PlayHideAnimation();
 }
 
+void UISimplePage::PlayHideBeneathAnimation(float seconds) {
+    const std::vector<PageStack::PagePtr> boxes(_localPageStack.begin(), _localPageStack.end());
+    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
+        (*box)->PlayHideBeneathAnimation(seconds);
+    }
+    UIBasePage::PlayHideBeneathAnimation(seconds);
+}
+
 void UISimplePage::CurrentPageShow(UIBasePage* previousPageToHide) {
-    if (previousPageToHide != nullptr) {
-        previousPageToHide->PlayHideAnimation();
+    BasePageAnimator* animator = Animator();
+    if (previousPageToHide == nullptr && animator != nullptr) {
+        animator->ShowInPlace();
+        return;
     }
     PlayShowAnimation();
+    if (previousPageToHide != nullptr) {
+        previousPageToHide->PlayHideBeneathAnimation(animator ? animator->NowAnimationSeconds()
+                                                              : 0.0f);
+    }
 }
 
 void UISimplePage::CurrentPageHide(UIBasePage* previousPageToShow) {

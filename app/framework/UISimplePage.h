@@ -1,5 +1,7 @@
 #pragma once
-// A full-screen page: it hides the page below while shown, and owns a local stack for the boxes it
+// A full-screen page: it hides the page below while shown (that page stays in place under this
+// one's show transition, so no frame shows the background, and is at once in place again beneath
+// this one's hide), and owns a local stack for the boxes it
 // opens over itself (whose DefaultPage is this page). The boxes are shown, hidden and leave with
 // the page, and while a box is open the top box gets the page's touches and back presses.
 // Main thread only.
@@ -17,6 +19,7 @@ public:
 
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;
+    void PlayHideBeneathAnimation(float seconds) override;
     void CurrentPageShow(UIBasePage* previousPageToHide) override;
     void CurrentPageHide(UIBasePage* previousPageToShow) override;
     void OnPageInStackOrderChange(bool isLast) override;

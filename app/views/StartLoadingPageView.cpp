@@ -2,6 +2,7 @@
 
 #include "app/LoadingBar.h"
 #include "app/StartLoadingPageElementsContainer.h"
+#include "app/framework/views/PageHeader.h"
 #include "app/framework/views/ViewParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -99,6 +100,7 @@ GameObject& Build(engine::Scene& scene) {
     engine::Stretch(caption.Transform());
     restartBackground.Object().SetActive(false);
     view->restartButton = restart;
+    AddLanguageRow(ui, root);
     return root;
 }
 }  // namespace

@@ -36,6 +36,11 @@ void Input::PressKey(Key key) {
     }
 }
 
+void Input::RepeatKey(Key key) {
+    _keysHeld.insert(key);
+    _keysDown.insert(key);
+}
+
 void Input::ReleaseKey(Key key) {
     _keysHeld.erase(key);
 }

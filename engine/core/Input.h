@@ -9,7 +9,23 @@
 
 namespace engine {
 
-enum class Key { Back, Enter, Space, Left, Right, Up, Down, R, Screenshot };
+enum class Key {
+    Back,
+    Enter,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    R,
+    Screenshot,
+    Tab,
+    Shift,
+    PageUp,
+    PageDown,
+    Home,
+    End
+};
 
 class Input {
 public:
@@ -21,6 +37,8 @@ public:
     static void AddWheel(Vector2 delta);
     static void PressKey(Key key);
     static void ReleaseKey(Key key);
+    // A held key's press again (the system's key repeat): down this frame, still held.
+    static void RepeatKey(Key key);
     static void Reset();
 
     static Vector2 PointerPosition() { return _pointer; }

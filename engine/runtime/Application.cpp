@@ -73,8 +73,37 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::Down;
         case SDLK_r:
             return Key::R;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
         default:
             return std::nullopt;
+    }
+}
+
+// Held down, the keys that move the focus or scroll act again at the system's repeat rate.
+bool RepeatsWhenHeld(Key key) {
+    switch (key) {
+        case Key::Tab:
+        case Key::Up:
+        case Key::Down:
+        case Key::Left:
+        case Key::Right:
+        case Key::PageUp:
+        case Key::PageDown:
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -301,7 +330,11 @@ bool Application::PollWindowEvents() {
                 const SDL_Keycode code = event.key.keysym.sym;
                 const bool down = event.type == SDL_KEYDOWN;
                 if (const std::optional<Key> key = KeyOf(code)) {
-                    down ? Input::PressKey(*key) : Input::ReleaseKey(*key);
+                    if (down && event.key.repeat && RepeatsWhenHeld(*key)) {
+                        Input::RepeatKey(*key);
+                    } else {
+                        down ? Input::PressKey(*key) : Input::ReleaseKey(*key);
+                    }
                 } else if (code == SDLK_F12 && down && !event.key.repeat) {
                     RequestScreenshot(NextWindowScreenshot());
                 } else if (code == SDLK_F9 && down && !event.key.repeat) {

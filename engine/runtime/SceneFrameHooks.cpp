@@ -4,12 +4,16 @@
 #include "engine/physics/ContactWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
 void InstallSceneFrameHooks(FrameLoop& loop, Scene& scene) {
-    loop.AddHook(FramePhase::BeforeUpdate, [&scene] { EventSystem::Instance().Process(scene); });
+    loop.AddHook(FramePhase::BeforeUpdate, [&scene] {
+        EventSystem::Instance().Process(scene);
+        KeyboardFocus::Instance().Process(scene);
+    });
     loop.AddHook(FramePhase::AfterUpdate, [] {
         TweenManager::Instance().Tick(Time::DeltaTime(), Time::UnscaledDeltaTime());
     });

@@ -57,6 +57,20 @@ struct ExpectVisibleStep {
     bool operator==(const ExpectVisibleStep&) const = default;
 };
 
+// Whether a tap at the centre of the object's visible part would reach it; the object must be
+// visible either way.
+struct ExpectTouchableStep {
+    ScriptObjectPath path;
+    bool touchable = true;
+    bool operator==(const ExpectTouchableStep&) const = default;
+};
+
+// The object holds the keyboard focus (see engine::KeyboardFocus).
+struct ExpectFocusedStep {
+    ScriptObjectPath path;
+    bool operator==(const ExpectFocusedStep&) const = default;
+};
+
 // The label's text exactly as it is shown, in the current language.
 struct ExpectTextStep {
     ScriptObjectPath path;
@@ -81,6 +95,7 @@ struct ScreenshotStep {
     bool operator==(const ScreenshotStep&) const = default;
 };
 
+// `name` is a key or keys joined by '+', e.g. "shift+tab", pressed together.
 // Tap presses and releases over two frames; Hold presses until a Release (both take no frame),
 // so a held key can overlap waits and other keys.
 enum class KeyAction { Tap, Hold, Release };
@@ -95,9 +110,10 @@ struct QuitStep {
     bool operator==(const QuitStep&) const = default;
 };
 
-using ScriptStep = std::variant<WaitFramesStep, WaitSecondsStep, TapStep, DragStep, TapObjectStep,
-                                WaitVisibleStep, ExpectVisibleStep, ExpectTextStep, ExpectQueryStep,
-                                BackStep, ScreenshotStep, KeyStep, QuitStep>;
+using ScriptStep =
+    std::variant<WaitFramesStep, WaitSecondsStep, TapStep, DragStep, TapObjectStep, WaitVisibleStep,
+                 ExpectVisibleStep, ExpectTouchableStep, ExpectFocusedStep, ExpectTextStep,
+                 ExpectQueryStep, BackStep, ScreenshotStep, KeyStep, QuitStep>;
 
 struct Script {
     std::string sourceName;

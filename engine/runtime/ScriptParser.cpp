@@ -171,14 +171,22 @@ private:
             ExpectArguments(2, 2, what + " PATH");
             return ExpectVisibleStep{Path(2), what == "visible"};
         }
+        if (what == "touchable" || what == "untouchable") {
+            ExpectArguments(2, 2, what + " PATH");
+            return ExpectTouchableStep{Path(2), what == "touchable"};
+        }
+        if (what == "focused") {
+            ExpectArguments(2, 2, "focused PATH");
+            return ExpectFocusedStep{Path(2)};
+        }
         if (what == "text") {
             ExpectArguments(3, 3, "text PATH TEXT");
             return ExpectTextStep{Path(2), _words[3]};
         }
         if (_words.size() != 3) {
             Fail(
-                "'expect' takes 'visible PATH', 'hidden PATH', 'text PATH TEXT' or 'QUERY "
-                "VALUE'");
+                "'expect' takes 'visible PATH', 'hidden PATH', 'touchable PATH', 'untouchable "
+                "PATH', 'focused PATH', 'text PATH TEXT' or 'QUERY VALUE'");
         }
         return ExpectQueryStep{what, _words[2]};
     }

@@ -1,11 +1,15 @@
 #include "engine/runtime/ScriptPlayer.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/runtime/ScriptObjectInspector.h"
+#include "engine/runtime/ScriptObjectPath.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -16,23 +20,41 @@ struct Overloaded : Visitors... {
 };
 
 std::optional<Key> KeyNamed(const std::string& name) {
-    if (name == "back" || name == "escape")
-        return Key::Back;
-    if (name == "enter")
-        return Key::Enter;
-    if (name == "space")
-        return Key::Space;
-    if (name == "left")
-        return Key::Left;
-    if (name == "right")
-        return Key::Right;
-    if (name == "up")
-        return Key::Up;
-    if (name == "down")
-        return Key::Down;
-    if (name == "r")
-        return Key::R;
-    return std::nullopt;
+    static const std::map<std::string, Key> keys = {{"back", Key::Back},
+                                                    {"escape", Key::Back},
+                                                    {"enter", Key::Enter},
+                                                    {"space", Key::Space},
+                                                    {"left", Key::Left},
+                                                    {"right", Key::Right},
+                                                    {"up", Key::Up},
+                                                    {"down", Key::Down},
+                                                    {"r", Key::R},
+                                                    {"tab", Key::Tab},
+                                                    {"shift", Key::Shift},
+                                                    {"pageup", Key::PageUp},
+                                                    {"pagedown", Key::PageDown},
+                                                    {"home", Key::Home},
+                                                    {"end", Key::End}};
+    const auto found = keys.find(name);
+    return found == keys.end() ? std::nullopt : std::optional<Key>(found->second);
+}
+
+// The keys of a name like "shift+tab", in the order they go down; none when one is unknown.
+std::optional<std::vector<Key>> KeysNamed(const std::string& name) {
+    std::vector<Key> keys;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t plus = name.find('+', start);
+        const std::optional<Key> key = KeyNamed(name.substr(start, plus - start));
+        if (!key) {
+            return std::nullopt;
+        }
+        keys.push_back(*key);
+        if (plus == std::string::npos) {
+            return keys;
+        }
+        start = plus + 1;
+    }
 }
 
 std::string Shown(const ScriptObjectPath& path) {
@@ -61,7 +83,7 @@ ScriptPlayer::ScriptPlayer(Script script, float screenHeight, ScreenshotTaker ta
       _scene(scene) {
     for (std::size_t i = 0; i < _script.steps.size(); ++i) {
         if (const auto* key = std::get_if<KeyStep>(&_script.steps[i]);
-            key && !KeyNamed(key->name)) {
+            key && !KeysNamed(key->name)) {
             throw ScriptError(_script.Location(i) + ": unknown key '" + key->name + "'");
         }
     }
@@ -151,6 +173,35 @@ void ScriptPlayer::RunExpectVisible(const ExpectVisibleStep& step) const {
     }
 }
 
+void ScriptPlayer::RunExpectTouchable(const ExpectTouchableStep& step) const {
+    const std::string expected =
+        Shown(step.path) + (step.touchable ? " taking touches" : " visible and not taking touches");
+    GameObject& object = Find(step.path, expected);
+    std::string whyHidden;
+    const std::optional<Rect> part = ScriptObjectInspector::VisiblePart(object, &whyHidden);
+    if (!part) {
+        Fail(expected, whyHidden);
+    }
+    const std::optional<std::string> why =
+        ScriptObjectInspector::WhyNotTouchable(object, part->Center());
+    if (step.touchable && why) {
+        Fail(expected, *why);
+    }
+    if (!step.touchable && !why) {
+        Fail(expected, "a touch at its centre reaching it");
+    }
+}
+
+void ScriptPlayer::RunExpectFocused(const ExpectFocusedStep& step) const {
+    const std::string expected = Shown(step.path) + " focused";
+    GameObject& object = Find(step.path, expected);
+    const GameObject* focused = KeyboardFocus::Instance().Focused();
+    if (focused != &object) {
+        Fail(expected,
+             focused ? "the focus on " + ScriptObjectPath::Of(*focused) : "nothing focused");
+    }
+}
+
 void ScriptPlayer::RunExpectText(const ExpectTextStep& step) const {
     const std::string expected = Shown(step.path) + " to read " + InQuotes(step.text);
     GameObject& object = Find(step.path, expected);
@@ -231,6 +282,16 @@ void ScriptPlayer::BeginFrame(float unscaledDeltaSeconds) {
                     consumesFrame = false;
                     NextStep();
                 },
+                [&](const ExpectTouchableStep& step) {
+                    RunExpectTouchable(step);
+                    consumesFrame = false;
+                    NextStep();
+                },
+                [&](const ExpectFocusedStep& step) {
+                    RunExpectFocused(step);
+                    consumesFrame = false;
+                    NextStep();
+                },
                 [&](const ExpectTextStep& step) {
                     RunExpectText(step);
                     consumesFrame = false;
@@ -254,16 +315,13 @@ void ScriptPlayer::BeginFrame(float unscaledDeltaSeconds) {
                     }
                 },
                 [&](const KeyStep& step) {
-                    const Key key = *KeyNamed(step.name);
-                    if (step.action != KeyAction::Tap) {
-                        step.action == KeyAction::Hold ? Input::PressKey(key)
-                                                       : Input::ReleaseKey(key);
-                        consumesFrame = false;
-                        NextStep();
-                    } else if (_framesInStep == 0) {
-                        Input::PressKey(key);
-                    } else {
-                        Input::ReleaseKey(key);
+                    const std::vector<Key> keys = *KeysNamed(step.name);
+                    const bool press = step.action == KeyAction::Hold ||
+                                       (step.action == KeyAction::Tap && _framesInStep == 0);
+                    for (Key key : keys) {
+                        press ? Input::PressKey(key) : Input::ReleaseKey(key);
+                    }
+                    if (!press || step.action == KeyAction::Hold) {
                         consumesFrame = false;
                         NextStep();
                     }

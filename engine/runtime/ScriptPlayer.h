@@ -54,6 +54,8 @@ private:
     bool RunTapObject(const TapObjectStep& step);
     bool RunWaitVisible(const WaitVisibleStep& step);
     void RunExpectVisible(const ExpectVisibleStep& step) const;
+    void RunExpectTouchable(const ExpectTouchableStep& step) const;
+    void RunExpectFocused(const ExpectFocusedStep& step) const;
     void RunExpectText(const ExpectTextStep& step) const;
     void RunExpectQuery(const ExpectQueryStep& step) const;
     Vector2 ToUi(Vector2 scriptPoint) const {

@@ -17,6 +17,11 @@ SequenceNode* Sequence::Node() const {
     return static_cast<SequenceNode*>(_node.get());
 }
 
+float Sequence::Duration() const {
+    const SequenceNode* node = Node();
+    return node ? static_cast<float>(node->EndTime()) : 0.0f;
+}
+
 Sequence& Sequence::Append(const TweenHandle& tween) {
     if (SequenceNode* node = Node()) {
         node->Insert(node->EndTime(), tween._node);

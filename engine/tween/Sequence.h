@@ -29,6 +29,8 @@ public:
     Sequence& Join(const TweenHandle& tween);
     Sequence& Insert(float atTime, const TweenHandle& tween);
     Sequence& InsertCallback(float atTime, std::function<void()> callback);
+    // Seconds from the start to the end of what was added (one loop); 0 for an empty handle.
+    float Duration() const;
 
 private:
     using TweenOptions::TweenOptions;

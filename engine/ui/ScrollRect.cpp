@@ -163,6 +163,7 @@ void ScrollRect::Start() {
 }
 
 void ScrollRect::OnDisable() {
+    _edgeHold.reset();
     _dragging = false;
     _scrolling = false;
     _velocity = {};
@@ -213,6 +214,7 @@ void ScrollRect::UpdatePrevData() {
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*data*/) {
     _velocity = {};
+    _edgeHold.reset();
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
@@ -279,12 +281,68 @@ void ScrollRect::OnScroll(PointerEventData& data) {
     SetContentAnchoredPosition(position);
 }
 
+bool ScrollRect::OnKeyScroll(KeyScroll step) {
+    RectTransform* content = Content();
+    if (!_takesKeys || !IsActiveAndEnabled() || !content || _dragging) {
+        return false;
+    }
+    const bool edge = step == KeyScroll::Home || step == KeyScroll::End;
+    const bool across = step == KeyScroll::Left || step == KeyScroll::Right;
+    if ((edge && !_vertical && !_horizontal) || (!edge && across && !_horizontal) ||
+        (!edge && !across && !_vertical)) {
+        return false;
+    }
+    _velocity = {};
+    _edgeHold.reset();
+    if (edge) {
+        // Home is the top of a vertical view and the left of a horizontal one.
+        const Axis axis = _vertical ? Axis::Vertical : Axis::Horizontal;
+        const bool home = step == KeyScroll::Home;
+        UpdateBounds();
+        _edgeHold =
+            EdgeHold{axis, (axis == Axis::Vertical) == home ? 1.0f : 0.0f, _contentBounds.Size()};
+        SetNormalizedPosition(axis, _edgeHold->position);
+        FrameDemand::RequestNextFrame();
+        return true;
+    }
+    UpdateBounds();
+    const int axis = across ? 0 : 1;
+    constexpr float LineShare = 0.1f;
+    constexpr float PageShare = 0.9f;
+    const float length = _viewBounds.Size()[axis];
+    const bool page = step == KeyScroll::PageUp || step == KeyScroll::PageDown;
+    const float distance =
+        page ? length * PageShare : std::max(_scrollSensitivity, length * LineShare);
+    // Up and Left reveal what lies before: the content moves down or right.
+    const bool back = step == KeyScroll::Up || step == KeyScroll::PageUp || step == KeyScroll::Left;
+    Vector2 position = content->AnchoredPosition();
+    position[axis] += (across == back ? 1.0f : -1.0f) * distance;
+    position += OffsetIntoView(_viewBounds, _contentBounds, _horizontal, _vertical,
+                               position - content->AnchoredPosition());
+    SetContentAnchoredPosition(position);
+    return true;
+}
+
 void ScrollRect::LateUpdate() {
     RectTransform* content = Content();
     if (!content) {
         return;
     }
     UpdateBounds();
+    if (_edgeHold && !_dragging) {
+        // A list that adds elements at the end it reaches keeps growing there for a while.
+        constexpr int LongestEdgeHold = 600;
+        constexpr int StillFramesToStop = 5;
+        const Vector2 size = _contentBounds.Size();
+        _edgeHold->stillFrames = size == _edgeHold->contentSize ? _edgeHold->stillFrames + 1 : 0;
+        _edgeHold->contentSize = size;
+        SetNormalizedPosition(_edgeHold->axis, _edgeHold->position);
+        if (_edgeHold->stillFrames >= StillFramesToStop || ++_edgeHold->frames > LongestEdgeHold) {
+            _edgeHold.reset();
+        } else {
+            FrameDemand::RequestNextFrame();
+        }
+    }
     const float deltaTime = Time::UnscaledDeltaTime();
     Vector2 offset = CalculateOffset({});
     if (deltaTime > 0.0f) {

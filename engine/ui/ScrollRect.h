@@ -8,14 +8,19 @@
 //
 // Subclasses may extend the drag handlers and LateUpdate (calling the base versions) and use
 // ContentStartPosition/UpdatePrevData to compensate for content they move themselves.
-// The view rectangle gets a RectMask2D at Start when it has none, so content outside it is clipped
-// for drawing and touches. Main thread only.
+// The keys move it too (see KeyboardFocus): the arrows by a tenth of the view (at least the wheel
+// step), Page Up/Down by nine tenths, Home/End to the start or end, followed while the content
+// grows at that end. The view rectangle gets a RectMask2D at Start when it has none, so content
+// outside it is clipped for drawing and touches. Main thread only.
+
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/KeyScrollEvents.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -27,7 +32,8 @@ class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler,
-                   public IScrollHandler {
+                   public IScrollHandler,
+                   public IKeyScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -61,6 +67,10 @@ public:
     float ScrollSensitivity() const { return _scrollSensitivity; }
     void SetScrollSensitivity(float pixelsPerStep) { _scrollSensitivity = pixelsPerStep; }
 
+    // Off for a view whose owner handles the keys itself (a paged gallery).
+    bool TakesKeys() const { return _takesKeys; }
+    void SetTakesKeys(bool takes) { _takesKeys = takes; }
+
     // Kept in step with the content; moving them scrolls the view.
     Scrollbar* HorizontalScrollbar() const;
     void SetHorizontalScrollbar(Scrollbar* scrollbar);
@@ -87,6 +97,7 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
     void OnScroll(PointerEventData& data) override;
+    bool OnKeyScroll(KeyScroll step) override;
 
 protected:
     void Start() override;
@@ -136,6 +147,17 @@ private:
     Rect _prevViewBounds;
     Rect _prevContentBounds;
     Vector2 _prevPosition;
+    bool _takesKeys = true;
+    // Home or End: the normalized position held on one axis until the content's size has kept
+    // still for a few frames (a list's layout follows an added element a frame later).
+    struct EdgeHold {
+        Axis axis;
+        float position;
+        Vector2 contentSize;
+        int frames = 0;
+        int stillFrames = 0;
+    };
+    std::optional<EdgeHold> _edgeHold;
 };
 
 }  // namespace engine

@@ -35,6 +35,10 @@ public:
         Note("hide");
         NowAnimation().AppendInterval(duration);
     }
+    void HideBeneath(float seconds) override {
+        BasePageAnimator::HideBeneath(seconds);
+        Note("hide beneath");
+    }
 
 private:
     void Note(const std::string& what) {

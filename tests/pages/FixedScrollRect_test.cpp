@@ -107,6 +107,20 @@ TEST_F(GalleryScene, PreviousAndNextStopAtTheEnds) {
     EXPECT_EQ(content->AnchoredPosition(), PositionShowing(1));
 }
 
+TEST_F(GalleryScene, LeftAndRightKeysStepOnePictureAndTheViewLeavesTheKeysToIt) {
+    Build(3);
+    EXPECT_FALSE(fixed->ScrollRect()->TakesKeys());
+    EXPECT_TRUE(fixed->OnKeyScroll(engine::KeyScroll::Right));
+    EXPECT_TRUE(fixed->OnKeyScroll(engine::KeyScroll::Right));
+    EXPECT_TRUE(fixed->OnKeyScroll(engine::KeyScroll::Left));
+    EXPECT_EQ(fixed->NowChild(), 1);
+    EXPECT_TRUE(fixed->OnKeyScroll(engine::KeyScroll::End));
+    EXPECT_EQ(fixed->NowChild(), 2);
+    EXPECT_FALSE(fixed->OnKeyScroll(engine::KeyScroll::Down)) << "left to the page around it";
+    ASSERT_TRUE(SettleGlide());
+    EXPECT_EQ(content->AnchoredPosition(), PositionShowing(2));
+}
+
 TEST_F(GalleryScene, GrowingContentKeepsTheRestingPicture) {
     Build(2);
     fixed->SetChild(1);

@@ -27,7 +27,7 @@ engine::GameObject& FlagButton(engine::Scene& scene, engine::GameObject* parent)
 
 class LanguageSwitcherTest : public testing::LanguageFixture {
 protected:
-    LanguageSwitcher& Make(engine::ObjectTemplate buttonTemplate) {
+    LanguageSwitcher& Make(engine::ObjectTemplate buttonTemplate, std::string markName = "") {
         engine::GameObject& object =
             scene.Instantiate([&](engine::Scene& into, engine::GameObject*) -> engine::GameObject& {
                 engine::GameObject& made = into.CreateObject("switcher");
@@ -35,6 +35,7 @@ protected:
                 switcher->dropdownSprites = {{SystemLanguage::Indonesian, indonesian},
                                              {SystemLanguage::English, english}};
                 switcher->languageTemplate = std::move(buttonTemplate);
+                switcher->chosenMarkName = markName;
                 return made;
             });
         scene.RunStarts();
@@ -66,6 +67,28 @@ TEST_F(LanguageSwitcherTest, AClickChoosesTheButtonsLanguage) {
     EXPECT_EQ(StoredLanguage(), 20);
     switcher.LanguageButtons()[0]->OnClick.Raise();
     EXPECT_EQ(NowLanguage::Instance().Language(), SystemLanguage::English);
+}
+
+TEST_F(LanguageSwitcherTest, TheChosenMarkFollowsTheCurrentLanguageWhoeverChangesIt) {
+    LanguageSwitcher& switcher = Make(
+        [](engine::Scene& into, engine::GameObject* parent) -> engine::GameObject& {
+            engine::GameObject& button = FlagButton(into, parent);
+            into.CreateObject("mark", &button);
+            return button;
+        },
+        "mark");
+    auto marked = [&] {
+        std::vector<bool> shown;
+        for (const auto& button : switcher.LanguageButtons()) {
+            shown.push_back(button->Object().Find("mark")->ActiveSelf());
+        }
+        return shown;
+    };
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false}));
+    switcher.LanguageButtons()[1]->OnClick.Raise();
+    EXPECT_EQ(marked(), (std::vector<bool>{false, true}));
+    NowLanguage::Instance().SetLanguageAt(0);
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false}));
 }
 
 TEST_F(LanguageSwitcherTest, ATemplateWithoutAButtonIsReported) {

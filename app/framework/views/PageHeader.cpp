@@ -1,5 +1,6 @@
 #include "app/framework/views/PageHeader.h"
 
+#include "app/framework/LanguageRowMaker.h"
 #include "app/framework/SaveZoneFitter.h"
 #include "app/framework/views/ViewParts.h"
 #include "engine/platform/Screen.h"
@@ -89,15 +90,27 @@ engine::Button& AddPageHeader(engine::UiFactory& ui, GameObject& safeZone, Heade
     // Room for two lines: a long add-on name wraps rather than running under the language row.
     titleRect.SetSizeDelta({-(titleLeft + TitleRightInset), PageHeaderHeight});
     titleRect.SetAnchoredPosition({titleLeft, 0.0f});
+
+    GameObject& row = ui.Object(header, "Languages");
+    engine::RectTransform& rowRect = row.Transform();
+    rowRect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+    rowRect.SetPivot({1.0f, 0.5f});
+    rowRect.SetSizeDelta({LanguageRowWidth, LanguageRowHeight});
+    rowRect.SetAnchoredPosition({-LanguageRowMargin, 0.0f});
+    LanguageRowMaker::Current().FillLanguageRow(row);
     return *button;
 }
 
-void PlaceLanguageRow(engine::RectTransform& row) {
+GameObject& AddLanguageRow(engine::UiFactory& ui, GameObject& root) {
+    GameObject& row = ui.Object(root, "Languages");
+    engine::RectTransform& rowRect = row.Transform();
     const engine::Vector2 corner = SafeTopRight();
-    row.SetAnchors(corner, corner);
-    row.SetPivot({1.0f, 0.5f});
-    row.SetSizeDelta({LanguageRowWidth, LanguageRowHeight});
-    row.SetAnchoredPosition({-LanguageRowMargin, -PageHeaderHeight / 2.0f});
+    rowRect.SetAnchors(corner, corner);
+    rowRect.SetPivot({1.0f, 0.5f});
+    rowRect.SetSizeDelta({LanguageRowWidth, LanguageRowHeight});
+    rowRect.SetAnchoredPosition({-LanguageRowMargin, -PageHeaderHeight / 2.0f});
+    LanguageRowMaker::Current().FillLanguageRow(row);
+    return row;
 }
 
 }  // namespace catalogue

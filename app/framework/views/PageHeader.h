@@ -1,8 +1,8 @@
 #pragma once
 // The header bar of a full-screen page: a round button at its left (back arrow or menu bars) and
 // the page's title, in the primary colour, whose fill reaches from the screen's top edge (behind
-// the status bar) to the header's foot. The app's language row lies over the header's right end,
-// above every page, so titles stop short of it.
+// the status bar) to the header's foot, and the language row "Languages" at its right end (filled
+// by the installed LanguageRowMaker), so it slides, fades and is covered with its page.
 
 #include <string>
 
@@ -23,12 +23,12 @@ enum class HeaderButton { Back, Menu };
 void AddPageHeaderFill(engine::UiFactory& ui, engine::GameObject& root);
 
 // The bar "Header" at the top of `safeZone`; returns its button, named "BackButton" or
-// "MenuButton". The title is the header's child "Title".
+// "MenuButton". The title is the header's child "Title", the language row its child "Languages".
 engine::Button& AddPageHeader(engine::UiFactory& ui, engine::GameObject& safeZone,
                               HeaderButton kind, std::string english, std::string indonesian);
 
-// Puts the language row (LanguageRowWidth x LanguageRowHeight, on a canvas of its own that covers
-// the screen) at the right end of where every header lies, centred on it below the safe area's top.
-void PlaceLanguageRow(engine::RectTransform& row);
+// For a page without a header: the language row "Languages" under `root` (which covers the
+// screen) where a header's would lie, at its right end below the safe area's top.
+engine::GameObject& AddLanguageRow(engine::UiFactory& ui, engine::GameObject& root);
 
 }  // namespace catalogue

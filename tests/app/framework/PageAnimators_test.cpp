@@ -244,6 +244,42 @@ TEST_F(PageAnimatorsTest, AHideThatEndsLeavesTheViewInactive) {
     }
 }
 
+TEST_F(PageAnimatorsTest, AViewHiddenBeneathStaysInPlaceThenHidesAndShowsAgainAtOnce) {
+    for (Kind kind : {Kind::Overlay, Kind::Simple, Kind::Screen}) {
+        Animated view = Make(kind);
+        view.animator->Show();
+        Settle();
+        view.animator->HideBeneath(Full);
+        for (int frame = 0; frame < 4; ++frame) {
+            Frame(Step);
+        }
+        EXPECT_FLOAT_EQ(view.progress(), 1.0f) << NameOf(kind) << " moved while covered";
+        EXPECT_EQ(hideEnds, 0) << NameOf(kind);
+        Settle();
+        EXPECT_EQ(hideEnds, 1) << NameOf(kind);
+        EXPECT_FALSE(view.animator->Object().ActiveSelf()) << NameOf(kind);
+        view.animator->Show();
+        Frame(Step);
+        EXPECT_EQ(showEnds, 2) << NameOf(kind) << " took time to come back";
+        EXPECT_FLOAT_EQ(view.progress(), 1.0f) << NameOf(kind);
+        showEnds = 0;
+        hideEnds = 0;
+    }
+}
+
+TEST_F(PageAnimatorsTest, ShowInPlaceStandsWhereTheShowEnds) {
+    for (Kind kind : {Kind::Simple, Kind::Screen}) {
+        Animated view = Make(kind);
+        ASSERT_FLOAT_EQ(view.progress(), 0.0f) << NameOf(kind);
+        view.animator->ShowInPlace();
+        EXPECT_TRUE(view.animator->Object().ActiveSelf()) << NameOf(kind);
+        EXPECT_FLOAT_EQ(view.progress(), 1.0f) << NameOf(kind);
+        Frame(Step);
+        EXPECT_EQ(showEnds, 1) << NameOf(kind);
+        showEnds = 0;
+    }
+}
+
 TEST_F(PageAnimatorsTest, GetDurationScalesByTheShareStillToGo) {
     struct Row {
         float progress;

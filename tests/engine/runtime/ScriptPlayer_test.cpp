@@ -102,6 +102,24 @@ TEST(ScriptPlayerTest, AHeldKeyStaysDownAcrossWaitsAndOtherKeysUntilReleased) {
     EXPECT_TRUE(player.IsFinished());
 }
 
+TEST(ScriptPlayerTest, KeysJoinedByPlusGoDownAndUpTogether) {
+    Recorder recorder;
+    ScriptPlayer player = recorder.Play("key shift+tab\n");
+    RunFrame(player);
+    EXPECT_TRUE(Input::GetKey(Key::Shift));
+    EXPECT_TRUE(Input::GetKeyDown(Key::Tab));
+    RunFrame(player);
+    EXPECT_FALSE(Input::GetKey(Key::Shift));
+    EXPECT_FALSE(Input::GetKey(Key::Tab));
+    EXPECT_TRUE(player.IsFinished());
+}
+
+TEST(ScriptPlayerTest, UnknownKeyInACombinationIsRefused) {
+    Recorder recorder;
+    EXPECT_THROW(recorder.Play("key shift+hyperspace\n"), ScriptError);
+    EXPECT_THROW(recorder.Play("key shift+\n"), ScriptError);
+}
+
 TEST(ScriptPlayerTest, UnknownKeyNameIsRefusedWithItsLine) {
     Recorder recorder;
     try {
@@ -215,6 +233,17 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ExpectTextWithoutLabel", "expect text Canvas/Button \"Try again\"", false,
                     "test.script:1: expected Canvas/Button to read \"Try again\", found no "
                     "label on it"},
+        FailureCase{"ExpectUntouchableButTouchable", "expect untouchable Canvas/Button", false,
+                    "test.script:1: expected Canvas/Button visible and not taking touches, found "
+                    "a touch at its centre reaching it"},
+        FailureCase{"ExpectUntouchableButHidden", "expect untouchable Canvas/Button", true,
+                    "test.script:1: expected Canvas/Button visible and not taking touches, found "
+                    "it inactive"},
+        FailureCase{"ExpectTouchableLabel", "expect touchable Canvas/Label", false,
+                    "test.script:1: expected Canvas/Label taking touches, found nothing there "
+                    "takes touches"},
+        FailureCase{"ExpectFocusedWithNothingFocused", "expect focused Canvas/Button", false,
+                    "test.script:1: expected Canvas/Button focused, found nothing focused"},
         FailureCase{"WaitVisibleTimesOut", "wait visible Canvas/Button 0.1", true,
                     "test.script:1: expected Canvas/Button visible within 0.1 s, found it "
                     "inactive"}),
