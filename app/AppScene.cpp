@@ -161,17 +161,16 @@ void AddInterfaceSounds(engine::Scene& scene) {
     tap.AddComponent<SoundPlayerOnTap>()->sound = sounds->Clip(InterfaceSound::Tap);
 }
 
-void ApplyHandOverSettings(const AppSceneOptions& options) {
-    HandOverSettings::Load(engine::Paths::PackagedAssetsPath() / "settings" /
-                           HandOverSettings::FileName)
-        .Apply();
-    if (options.gameDataFolder) {
-        AddonOpener::SetGameDataFolder(*options.gameDataFolder);
-    }
+// The opener of add-on files, with the game's folder from the settings or the option.
+AddonOpener ApplyHandOverSettings(const AppSceneOptions& options) {
+    const HandOverSettings settings = HandOverSettings::Load(
+        engine::Paths::PackagedAssetsPath() / "settings" / HandOverSettings::FileName);
+    settings.Apply();
     if (options.openWithProgram) {
         engine::FileOpener::SetProgram(*options.openWithProgram,
                                        engine::FileOpener::HeadlessRuns::StartProgram);
     }
+    return AddonOpener(options.gameDataFolder.value_or(settings.gameDataFolder));
 }
 }  // namespace
 
@@ -183,7 +182,7 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     NowLanguage::Instance();
     PageAnimationSettings::Instance();
     AddInterfaceSounds(scene);
-    ApplyHandOverSettings(options);
+    const AddonOpener addonOpener = ApplyHandOverSettings(options);
     if (options.catalogueSeed) {
         AddonPageDataStorage::Instance().SetSeedSource(
             [seed = *options.catalogueSeed] { return seed; });
@@ -219,7 +218,7 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     AddPagePool<AddonPagePool, AddonPageCreator>(scene, "AddonPagePool", *canvasPool,
                                                  AddonPageViewTemplate());
     AddPagePool<OpenModPagePool, OpenModPageCreator>(scene, "OpenModPagePool", *canvasPool,
-                                                     OpenModPageViewTemplate());
+                                                     OpenModPageViewTemplate(addonOpener));
     AddPagePool<RatingSheetPool, RatingSheetCreator>(scene, "RatingSheetPool", *canvasPool,
                                                      RatingSheetViewTemplate());
     AddPagePool<PrivacyPolicyPool, PrivacyPolicyCreator>(scene, "PrivacyPolicyPool", *canvasPool,

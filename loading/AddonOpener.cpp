@@ -18,11 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path& GameFolder() {
-    static fs::path folder = AddonOpener::DefaultGameDataFolder;
-    return folder;
-}
-
 // Both paths canonical: `file` lies somewhere below `folder`.
 bool IsInside(const fs::path& file, const fs::path& folder) {
     const auto [mismatch, rest] =
@@ -37,7 +32,7 @@ struct Checked {
 };
 
 // Throws for a file the opener must not be given.
-Checked Check(const fs::path& pathToAddon) {
+Checked Check(const fs::path& pathToAddon, const fs::path& gameDataFolder) {
     std::error_code error;
     if (pathToAddon.empty() || !fs::is_regular_file(pathToAddon, error)) {
         engine::Log::Info("no add-on file to open at '" + pathToAddon.string() + "'");
@@ -52,9 +47,8 @@ Checked Check(const fs::path& pathToAddon) {
                                  "': it lies outside the data folder '" + dataFolder.string() +
                                  "'");
     }
-    if (!fs::is_directory(AddonOpener::GameDataFolder(), error)) {
-        engine::Log::Info("the game is not installed: no folder '" +
-                          AddonOpener::GameDataFolder().string() + "'");
+    if (!fs::is_directory(gameDataFolder, error)) {
+        engine::Log::Info("the game is not installed: no folder '" + gameDataFolder.string() + "'");
         return {{}, OpenAddonResult::NotInstalled};
     }
     return {std::move(file), std::nullopt};
@@ -83,20 +77,12 @@ OpenAddonResult FromOpener(const engine::FileOpener::Result& opened, const fs::p
 
 }  // namespace
 
-const fs::path& AddonOpener::GameDataFolder() {
-    return GameFolder();
-}
-
-void AddonOpener::SetGameDataFolder(fs::path folder) {
-    GameFolder() = std::move(folder);
-}
-
-engine::Task<OpenAddonResult> AddonOpener::OpenAddon(fs::path pathToAddon) {
+engine::Task<OpenAddonResult> AddonOpener::OpenAddon(fs::path pathToAddon) const {
     // No co_await inside the try blocks: the checks and the reading of the outcome are plain
     // calls around the one wait.
     fs::path file;
     try {
-        const Checked checked = Check(pathToAddon);
+        const Checked checked = Check(pathToAddon, _gameDataFolder);
         if (checked.result) {
             co_return *checked.result;
         }

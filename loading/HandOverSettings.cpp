@@ -73,7 +73,6 @@ HandOverSettings HandOverSettings::Load(const std::filesystem::path& file) {
 }
 
 void HandOverSettings::Apply() const {
-    AddonOpener::SetGameDataFolder(gameDataFolder);
     engine::FileOpener::SetProgram(openWithProgram);
     engine::FileOpener::SetTimeLimit(openWithTimeLimit);
 }

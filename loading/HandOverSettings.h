@@ -27,7 +27,8 @@ public:
     // FromFile when the file exists, BuiltIn() when it does not.
     static HandOverSettings Load(const std::filesystem::path& file);
 
-    // Makes these the values AddonOpener and engine::FileOpener use.
+    // Makes the open-with program and its time limit the ones engine::FileOpener uses; the game's
+    // folder goes to the AddonOpener the caller builds.
     void Apply() const;
 };
 

@@ -132,8 +132,10 @@ void OpenModPage::OpenAddon() {
 engine::Task<void> OpenModPage::HandOver(std::shared_ptr<OpenModPage> page) {
     engine::Button& open = page->_elementsContainer.OpenAddonButton();
     open.SetInteractable(false);
+    // A copy: the view may go to another page while the hand-over runs.
+    const AddonOpener opener = page->_elementsContainer.addonOpener;
     const OpenAddonResult result =
-        co_await AddonOpener::OpenAddon(page->_addonLoader.PathToLoadedFile().value_or(""));
+        co_await opener.OpenAddon(page->_addonLoader.PathToLoadedFile().value_or(""));
     // The page may have been closed meanwhile; its view then belongs to nobody or to another page.
     if (!page->IsDisposed()) {
         open.SetInteractable(page->_addonLoader.IsLoaded());

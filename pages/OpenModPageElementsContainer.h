@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/framework/PooledElementsContainer.h"
+#include "loading/AddonOpener.h"
 #include "pages/LoadingPercentsText.h"
 #include "pages/NativeMessageBoxLocalizedMessages.h"
 #include "pages/SliderLoadingBar.h"
@@ -39,6 +40,8 @@ public:
     std::vector<LocalizedString> unsuccessLoadingLocalizedText;
     std::vector<LocalizedString> unsuccessLoadingDialogueBoxTextLocalizations;
     NativeMessageBoxLocalizedMessages messageBoxLocalizedMessages;
+    // Hands the prepared file to the game.
+    AddonOpener addonOpener;
 
     engine::Button& BackButton() const { return *backButton; }
     engine::Button& ReloadButton() const { return *reloadButton; }

@@ -166,8 +166,12 @@ GameObject& Build(engine::Scene& scene) {
 }
 }  // namespace
 
-engine::ObjectTemplate OpenModPageViewTemplate() {
-    return [](engine::Scene& scene, GameObject*) -> GameObject& { return Build(scene); };
+engine::ObjectTemplate OpenModPageViewTemplate(AddonOpener addonOpener) {
+    return [addonOpener](engine::Scene& scene, GameObject*) -> GameObject& {
+        GameObject& root = Build(scene);
+        root.GetComponent<OpenModPageElementsContainer>()->addonOpener = addonOpener;
+        return root;
+    };
 }
 
 }  // namespace catalogue

@@ -52,7 +52,7 @@ protected:
         fs::create_directories(dataFolder);
         gameFolder = outside / "game";
         fs::create_directories(gameFolder);
-        AddonOpener::SetGameDataFolder(gameFolder);
+        opener = AddonOpener(gameFolder);
         UseProgram("record-opener");
         engine::UnhandledExceptions::SetReporter(
             [this](const std::exception& error) { reported.emplace_back(error.what()); });
@@ -61,7 +61,6 @@ protected:
         engine::UnhandledExceptions::SetReporter(nullptr);
         engine::FileOpener::SetProgram(engine::FileOpener::DefaultProgram);
         engine::FileOpener::SetTimeLimit(engine::FileOpener::DefaultTimeLimit);
-        AddonOpener::SetGameDataFolder(AddonOpener::DefaultGameDataFolder);
         fs::remove_all(dataFolder);
         fs::remove_all(outside);
     }
@@ -103,6 +102,7 @@ protected:
     fs::path outside;
     fs::path dataFolder;
     fs::path gameFolder;
+    AddonOpener opener;
     fs::path program;
     std::vector<std::string> reported;
 };
@@ -179,7 +179,7 @@ TEST_P(AddonOpenerRefusalTest, EndsBeforeAnyProgramStarts) {
     AddonFile("other.mcaddon");
     const fs::path path = PathFor(GetParam().refusal);
 
-    EXPECT_EQ(Await(AddonOpener::OpenAddon(path)), GetParam().expected);
+    EXPECT_EQ(Await(opener.OpenAddon(path)), GetParam().expected);
 
     EXPECT_FALSE(ProgramRan());
     EXPECT_EQ(reported.size(), GetParam().isReported ? 1u : 0u);
@@ -226,7 +226,7 @@ TEST_P(AddonOpenerProgramTest, HowTheProgramEndsDecidesTheResult) {
         engine::FileOpener::SetTimeLimit(std::chrono::milliseconds(200));
     }
 
-    EXPECT_EQ(Await(AddonOpener::OpenAddon(AddonFile("castle.mcaddon"))), GetParam().expected);
+    EXPECT_EQ(Await(opener.OpenAddon(AddonFile("castle.mcaddon"))), GetParam().expected);
 
     EXPECT_EQ(reported.size(), GetParam().isReported ? 1u : 0u);
 }
@@ -259,7 +259,7 @@ class AddonOpenerHostileNameTest : public AddonOpenerTest,
 TEST_P(AddonOpenerHostileNameTest, TheProgramGetsThePathAsItsOnlyArgumentAndNoShellRuns) {
     const fs::path file = AddonFile(GetParam().fileName);
 
-    EXPECT_EQ(Await(AddonOpener::OpenAddon(file)), OpenAddonResult::Success);
+    EXPECT_EQ(Await(opener.OpenAddon(file)), OpenAddonResult::Success);
 
     const Record record = Recorded();
     EXPECT_EQ(record.arguments, std::vector<std::string>{fs::canonical(file).string()});

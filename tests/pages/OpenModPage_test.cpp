@@ -88,8 +88,10 @@ protected:
     void SetUp() override {
         LanguageFixture::SetUp();
         world = std::make_unique<testing::PagesScene>();
-        world->AddPool<OpenModPagePool, OpenModPageCreator>("OpenModPagePool",
-                                                            OpenModPageViewTemplate());
+        // The game counts as installed once a test makes this folder.
+        world->AddPool<OpenModPagePool, OpenModPageCreator>(
+            "OpenModPagePool",
+            OpenModPageViewTemplate(AddonOpener(engine::Paths::PersistentDataPath() / "game")));
         world->AddPool<DialogueBoxPool, DialogueBoxCreator>("DialogueBoxPool",
                                                             DialogueBoxViewTemplate());
         world->AddPool<RatingSheetPool, RatingSheetCreator>("RatingSheetPool",
@@ -104,7 +106,6 @@ protected:
         world.reset();
         engine::NativeMessageBox::SetHandler({});
         engine::FileOpener::SetHandler({});
-        AddonOpener::SetGameDataFolder(AddonOpener::DefaultGameDataFolder);
         EXPECT_TRUE(reported.empty()) << reported.front();
         LanguageFixture::TearDown();
     }
@@ -364,7 +365,6 @@ TEST_P(OpenModPageHandOverTest, TheOpenButtonExplainsAFailedHandOver) {
     testfiles::WriteFile(file, testfiles::ZipArchive());
     const fs::path game = engine::Paths::PersistentDataPath() / "game";
     fs::create_directories(game);
-    AddonOpener::SetGameDataFolder(game);
     std::vector<fs::path> handed;
     engine::FileOpener::SetHandler([&](const fs::path& path) {
         handed.push_back(path);
