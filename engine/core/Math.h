@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace engine {
 
@@ -109,6 +110,17 @@ struct Rect {
     }
     constexpr bool Overlaps(const Rect& o) const {
         return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+    }
+    // The area both cover; none when they only touch or lie apart.
+    static constexpr std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
+        const float left = std::max(a.x, b.x);
+        const float bottom = std::max(a.y, b.y);
+        const float right = std::min(a.x + a.width, b.x + b.width);
+        const float top = std::min(a.y + a.height, b.y + b.height);
+        if (right <= left || top <= bottom) {
+            return std::nullopt;
+        }
+        return Rect{left, bottom, right - left, top - bottom};
     }
     constexpr bool operator==(const Rect&) const = default;
 };

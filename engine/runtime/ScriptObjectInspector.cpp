@@ -14,16 +14,6 @@
 
 namespace engine {
 namespace {
-std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x);
-    const float bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float top = std::min(a.y + a.height, b.y + b.height);
-    if (right <= left || top <= bottom) {
-        return std::nullopt;
-    }
-    return Rect{left, bottom, right - left, top - bottom};
-}
 
 std::string Describe(const Rect& rect) {
     auto number = [](float value) { return std::to_string(static_cast<long long>(value)); };
@@ -96,7 +86,7 @@ std::optional<Rect> ScriptObjectInspector::VisiblePart(const GameObject& object,
         return std::nullopt;
     }
     const Vector2 screenSize = Canvas::ScreenSize();
-    std::optional<Rect> part = Intersection(rect, {0.0f, 0.0f, screenSize.x, screenSize.y});
+    std::optional<Rect> part = Rect::Intersection(rect, {0.0f, 0.0f, screenSize.x, screenSize.y});
     if (!part) {
         Failed(whyHidden, "it off the screen at " + Describe(rect));
         return std::nullopt;
@@ -106,7 +96,7 @@ std::optional<Rect> ScriptObjectInspector::VisiblePart(const GameObject& object,
         if (!mask || !mask->Enabled()) {
             continue;
         }
-        part = Intersection(*part, at->Transform().WorldRect());
+        part = Rect::Intersection(*part, at->Transform().WorldRect());
         if (!part) {
             Failed(whyHidden, "it outside the mask of " + ScriptObjectPath::Of(*at));
             return std::nullopt;

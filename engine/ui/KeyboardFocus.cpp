@@ -23,17 +23,6 @@ constexpr float RingThickness = 6.0f;
 constexpr float RingGap = 4.0f;
 const Color RingColour{1.0f, 0.72f, 0.0f, 1.0f};
 
-std::optional<Rect> Intersection(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x);
-    const float bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float top = std::min(a.y + a.height, b.y + b.height);
-    if (right <= left || top <= bottom) {
-        return std::nullopt;
-    }
-    return Rect{left, bottom, right - left, top - bottom};
-}
-
 template <class Handler>
 std::vector<Handler*> EnabledHandlers(const GameObject& object) {
     std::vector<Handler*> handlers;
@@ -180,10 +169,10 @@ std::optional<Rect> KeyboardFocus::VisiblePart(const GameObject& object) {
     }
     const Vector2 screen = Canvas::ScreenSize();
     std::optional<Rect> part =
-        Intersection(object.Transform().WorldRect(), {0.0f, 0.0f, screen.x, screen.y});
+        Rect::Intersection(object.Transform().WorldRect(), {0.0f, 0.0f, screen.x, screen.y});
     for (const GameObject* at = object.Parent(); at && part; at = at->Parent()) {
         if (const RectMask2D* mask = at->GetComponent<RectMask2D>(); mask && mask->Enabled()) {
-            part = Intersection(*part, at->Transform().WorldRect());
+            part = Rect::Intersection(*part, at->Transform().WorldRect());
         }
     }
     return part;
