@@ -130,8 +130,10 @@ engine::Dropdown& AddInstructionRow(engine::UiFactory& ui, GameObject& items) {
     spaceHeight->SetPreferredHeight(0.0f);
     dropdown->OnExpandedChanged.Subscribe([dropdown, spaceHeight](bool expanded) {
         const engine::Dropdown::ListStyle& list = dropdown->GetListStyle();
+        // A list that opens above the row on a short screen leaves the rows below alone.
+        const bool below = expanded && dropdown->IsListBelow();
         spaceHeight->SetPreferredHeight(
-            expanded ? dropdown->ListHeight() + 2.0f * list.frameWidth + list.shadowOffset : 0.0f);
+            below ? dropdown->ListHeight() + 2.0f * list.frameWidth + list.shadowOffset : 0.0f);
     });
     return *dropdown;
 }

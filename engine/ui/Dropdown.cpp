@@ -179,6 +179,7 @@ void Dropdown::Show() {
     const Rect own = Transform().WorldRect();
     const float height = ListHeight();
     const bool fitsBelow = own.y - height - _style.frameWidth >= 0.0f;
+    _listBelow = fitsBelow;
     const float bottom =
         fitsBelow ? own.y - height - _style.frameWidth : own.y + own.height + _style.frameWidth;
     AddShadowAndFrame(list, {own.x, bottom, own.width, height});

@@ -76,6 +76,8 @@ public:
     GameObject* ListObject() const { return _list.Get(); }
     // The height of the open list's panel, its frame excluded.
     float ListHeight() const;
+    // Whether the open list hangs below the dropdown (it opens above when it does not fit).
+    bool IsListBelow() const { return _listBelow; }
 
     void OnPointerClick(PointerEventData& data) override;
 
@@ -95,6 +97,7 @@ private:
     WeakRef<Graphic> _placeholder;
     WeakRef<GameObject> _arrow;
     ListStyle _style;
+    bool _listBelow = true;
     WeakRef<GameObject> _blocker;
     WeakRef<GameObject> _list;
 };
