@@ -53,9 +53,9 @@ void NativeAdSlotCollapser::LateUpdate() {
         if (!_view->IsLoaded()) {
             return;
         }
-        // Back in the arrangement at no height first: the card's place is known only after the
-        // next layout.
+        // Back in the arrangement at no height first: that adds the group's spacing.
         _grown = 0.0f;
+        HoldVisibleContent();
         _layout->SetIgnoreLayout(false);
         return;
     }
@@ -75,9 +75,16 @@ void NativeAdSlotCollapser::HoldVisibleContent() {
         return;
     }
     const engine::Rect view = scroll->ViewRect().WorldRect();
-    const engine::Rect card = Transform().WorldRect();
+    // A collapsed card has no place of its own yet: it stands right under the sibling before it.
+    float top = 0.0f;
+    const int index = Object().SiblingIndex();
+    if (engine::GameObject* parent = Object().Parent(); parent != nullptr && index > 0) {
+        top = parent->Child(static_cast<std::size_t>(index - 1)).Transform().WorldRect().y;
+    } else {
+        const engine::Rect card = Transform().WorldRect();
+        top = card.y + card.height;
+    }
     // y-up: a card whose top is under the view's top grows downwards, pushing only what is below.
-    const float top = card.y + card.height;
     const float pivotY = top <= view.y + view.height ? 1.0f : 0.0f;
     engine::Vector2 pivot = content->Pivot();
     if (pivot.y == pivotY) {

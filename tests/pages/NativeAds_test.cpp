@@ -365,7 +365,7 @@ TEST_F(NativeListTest, AnAdFollowsEveryFifthCardAndComesBackWithItsCard) {
     EXPECT_TRUE(sawFourAdFive) << "scrolling back up never showed card 4, its ad and card 5";
 }
 
-TEST_F(NativeListTest, AnUnfilledAdTakesNoRoomAndAFilledOneGrowsToItsFullHeight) {
+TEST_F(NativeListTest, AnUnfilledAdTakesNoRoomAndAFilledOneGrowsWithoutMovingTheCardsAbove) {
     engine::GameObject& content = *world->scene.Find("AddonsListPage")->Find("Content");
     auto cardTop = [&content](int number) {
         for (std::size_t i = 0; i < content.ChildCount(); ++i) {
@@ -400,13 +400,18 @@ TEST_F(NativeListTest, AnUnfilledAdTakesNoRoomAndAFilledOneGrowsToItsFullHeight)
     EXPECT_EQ(gap, cardTop(key - 2) - cardTop(key - 1)) << "the empty ad keeps room";
     const float aboveGap = cardTop(key - 2) - cardTop(key - 1);
 
+    // At rest, so that only the ad can move anything.
+    world->scene.Find("AddonsList")->GetComponent<engine::ScrollRect>()->StopMovement();
+    world->Frames(2);
+    const float aboveTop = cardTop(key - 2);
     Controller().OnNativeAdLoaded(Loader(), {Ad("Arrived")});
     world->Frames(60);
 
     const float height = view.Transform().Size().y;
     // A card's step is its height and the spacing: the ad's own height is more.
     EXPECT_GT(height, gap) << "the filled ad did not grow to its height";
-    EXPECT_EQ(cardTop(key - 2) - cardTop(key - 1), aboveGap) << "the cards above the ad moved";
+    EXPECT_EQ(cardTop(key - 2) - cardTop(key - 1), aboveGap);
+    EXPECT_NEAR(cardTop(key - 2), aboveTop, 0.5f) << "the cards above the ad moved";
 }
 
 TEST_F(NativeListTest, RemovingACardReturnsOnlyTheAdThatFollowsIt) {
