@@ -1,8 +1,13 @@
 #include "ads/BannerAdMediation.h"
 
+#include "app/framework/BannerSpace.h"
+
 namespace catalogue {
 
 BannerAdMediation::~BannerAdMediation() {
+    if (_firstLoadedBanner != nullptr) {
+        BannerSpace::SetShown(false);
+    }
     for (const auto& banner : _bannerAds) {
         banner->OnLoadedEvent().Unsubscribe(this, &BannerAdMediation::InitializeFirstLoadedBanner);
     }
@@ -19,6 +24,7 @@ void BannerAdMediation::InitializeFirstLoadedBanner(IBanner* firstLoadedBanner) 
     if (_firstLoadedBanner == nullptr) {
         _firstLoadedBanner = firstLoadedBanner;
         firstLoadedBanner->Show();
+        BannerSpace::SetShown(true);
     }
 }
 

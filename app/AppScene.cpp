@@ -69,8 +69,11 @@
 #include "pages/LongInstructionPool.h"
 #include "pages/NativeContainersCreator.h"
 #include "pages/NativeContainersPool.h"
+#include "pages/OnTapParticleSetter.h"
 #include "pages/OpenModPageCreator.h"
 #include "pages/OpenModPagePool.h"
+#include "pages/Particle.h"
+#include "pages/ParticlePool.h"
 #include "pages/ShortInstructionPageCreator.h"
 #include "pages/ShortInstructionPool.h"
 #include "pages/views/AddonPageView.h"
@@ -90,6 +93,9 @@ namespace catalogue {
 namespace {
 // Above every page and below the ad screen: while on, nothing of the app takes a touch.
 constexpr int AdsBlockerSortingOrder = 20000;
+// Above everything, open drop-down lists and the ad screen included; bursts pause while a
+// full-screen ad is up.
+constexpr int TapEffectsSortingOrder = 31000;
 
 template <class Pool, class Creator>
 void AddPagePool(engine::Scene& scene, const char* name, CanvasPool& canvasPool,
@@ -151,6 +157,18 @@ void AddLanguageRows(engine::Scene& scene) {
         rows->flags.push_back({language, LanguageFlagSprite(language)});
     }
     rows->buttonTemplate = LanguageButtonTemplate();
+}
+
+// A burst of dots wherever a finger goes down, drawn over everything and taking no touch.
+void AddTapEffects(engine::Scene& scene) {
+    scene.Instantiate([](engine::Scene& inScene, engine::GameObject*) -> engine::GameObject& {
+        engine::GameObject& root = inScene.CreateObject("TapEffects");
+        root.AddComponent<engine::Canvas>()->SetSortingOrder(TapEffectsSortingOrder);
+        auto* pool = root.AddComponent<ParticlePool>();
+        pool->particleTemplate = Particle::TapEffect();
+        root.AddComponent<OnTapParticleSetter>()->particlePool = pool;
+        return root;
+    });
 }
 
 // Every touch anywhere taps; making the player also applies the stored mute choice.
@@ -235,6 +253,7 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
         scene, "ShortInstructionPool", *canvasPool, ShortInstructionPageViewTemplate(instructions));
     AddPagePool<LongInstructionPool, LongInstructionPageCreator>(
         scene, "LongInstructionPool", *canvasPool, LongInstructionPageViewTemplate(instructions));
+    AddTapEffects(scene);
 
     auto* ads = scene.CreateObject("AdsController")
                     .AddComponent<AdsController>(GeneralAdSettings::FromFile(

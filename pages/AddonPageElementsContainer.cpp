@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "pages/DescriptionTypography.h"
 #include "pages/FixedScrollRect.h"
 #include "pages/NativeContainersPool.h"
 #include "prefs/language/TextLocalization.h"
@@ -47,11 +48,18 @@ void AddonPageElementsContainer::SetDescription(
     const std::vector<LocalizedString>& descriptionTexts,
     const std::vector<LocalizedString>& supportedVersions) {
     const bool hasVersions = !supportedVersions.empty();
-    const LocalizedGroups description =
+    LocalizedGroups description =
         TextSplitterForNativeAd::Split(descriptionTexts, MinIndexToStartSplit);
+    for (auto& block : description) {
+        for (LocalizedString& entry : block) {
+            entry.Item = DescriptionTypography::Format(entry.Item);
+        }
+    }
     const LocalizedGroups versions =
-        hasVersions ? TextSplitterForNativeAd::Split(supportedVersions, MinIndexToStartSplit)
-                    : LocalizedGroups{};
+        hasVersions
+            ? TextSplitterForNativeAd::Split(
+                  DescriptionTypography::WithVersionsLabel(supportedVersions), MinIndexToStartSplit)
+            : LocalizedGroups{};
     const int needed = static_cast<int>(description.size() + versions.size()) -
                        static_cast<int>(_descriptions.size());
     if (needed > 0) {
@@ -66,12 +74,13 @@ void AddonPageElementsContainer::SetDescription(
     }
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         TextLocalization& text = *_descriptions[i];
-        const bool bold = i == 0 && hasVersions;
-        text.SetLocales(*blocks[i], bold ? Emphasis::Bold : Emphasis::Plain);
+        // The versions line carries its own bold label.
+        const bool isVersions = i == 0 && hasVersions;
+        text.SetLocales(*blocks[i], Emphasis::Plain);
         text.Object().SetActive(true);
         text.SetTextToActualLanguage();
         text.Object().SetAsLastSibling();
-        if (!bold) {
+        if (!isVersions) {
             if (NativeComponentsContainer* slot = AddNative()) {
                 slot->Object().SetAsLastSibling();
             }

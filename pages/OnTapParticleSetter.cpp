@@ -1,5 +1,6 @@
 #include "pages/OnTapParticleSetter.h"
 
+#include "ads/sdk/AdScreen.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 
@@ -7,6 +8,10 @@ namespace catalogue {
 
 void OnTapParticleSetter::Update() {
     if (!engine::Input::PointerPressedThisFrame() || engine::Time::TimeScale() == 0.0f) {
+        return;
+    }
+    // A full-screen ad is the network's screen, not ours.
+    if (const sdk::AdScreen* ads = sdk::AdScreen::Current(); ads != nullptr && ads->Shown()) {
         return;
     }
     ParticlePool* pool = particlePool.Get();

@@ -15,6 +15,8 @@ engine::ObjectTemplate Particle::TapEffect() {
         emitter->SetClock(engine::ParticleClock::Unscaled);
         emitter->SetSprite(engine::SpriteFactory::Circle(32));
         emitter->SetColor(engine::UiTheme::Default().primary);
+        // Drawn over the pages, it must not take their touches.
+        emitter->SetRaycastTarget(false);
         object.AddComponent<Particle>();
         return object;
     };

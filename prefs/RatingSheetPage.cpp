@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "app/framework/MessageBox.h"
+#include "app/framework/PageStack.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 
@@ -40,7 +43,18 @@ void RatingSheetPage::Submit() {
     }
     engine::Log::Info("the app was rated " + std::to_string(_rating) + " of 5 stars");
     OnRated.Raise(_rating);
+    PageStack& stack = _mainPageStack;
     OnEscape();
+    if (MessageBox::Pool == nullptr) {
+        return;
+    }
+    auto thanks = std::make_shared<MessageBox>(stack);
+    thanks->Text().SetLocales(
+        {{engine::SystemLanguage::English, "Thanks for your rating!"},
+         {engine::SystemLanguage::Indonesian, "Terima kasih atas penilaian Anda!"}},
+        Emphasis::Plain);
+    thanks->Text().SetTextToActualLanguage();
+    stack.ShowPageLast(thanks);
 }
 
 }  // namespace catalogue

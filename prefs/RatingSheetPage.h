@@ -1,7 +1,8 @@
 #pragma once
 // Our stand-in for the store's in-app rating sheet: the user picks one to five stars and submits,
 // or leaves with not now, the back key or a tap beside the sheet. Shown over the page below it on
-// the main stack; no interstitial follows its close. Main thread only.
+// the main stack; no interstitial follows its close. A submitted rating is thanked for in a
+// message box where the scene has their pool. Main thread only.
 
 #include "app/framework/IPool.h"
 #include "app/framework/UIOverlayPage.h"

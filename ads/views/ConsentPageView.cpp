@@ -29,7 +29,7 @@ constexpr float SettingsButtonHeight = 112.0f;
 constexpr float TogglesCardHeight = SettingsButtonTop + SettingsButtonHeight - CardTop;
 
 const char* const ExplanationEnglish =
-    "This app is free because it shows ads. Our two ad partners, AdMob and VendorAds, can use "
+    "This app is free because it shows ads. Our two ad partners, Admob and VendorAds, can use "
     "your device's advertising identifier to show ads that match your interests and to measure "
     "how well they work.\n\n"
     "You decide whether each partner may personalise ads for you. Without personalisation you "
@@ -38,7 +38,7 @@ const char* const ExplanationEnglish =
     "\"Accept and continue\" keeps personalised ads on for both. You can read our own privacy "
     "policy from the menu at any time.";
 const char* const ExplanationIndonesian =
-    "Aplikasi ini gratis karena menampilkan iklan. Dua mitra iklan kami, AdMob dan VendorAds, "
+    "Aplikasi ini gratis karena menampilkan iklan. Dua mitra iklan kami, Admob dan VendorAds, "
     "dapat memakai ID iklan perangkatmu untuk menampilkan iklan yang sesuai minatmu dan untuk "
     "mengukur hasilnya.\n\n"
     "Kamu yang menentukan apakah setiap mitra boleh mempersonalisasi iklan untukmu. Tanpa "

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/framework/BannerSpace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
@@ -23,7 +24,15 @@ void SaveZoneFitter::Awake() {
                            std::to_string(engine::Screen::Height()));
         return;
     }
-    const Anchors anchors = SafeAnchors(engine::Screen::SafeArea(), screen, StandardBannerHeight);
+    _safeArea = engine::Screen::SafeArea();
+    _screen = screen;
+    Fit(BannerSpace::IsShown());
+    _bannerSubscriptions.Add(BannerSpace::OnChanged(), this, &SaveZoneFitter::Fit);
+}
+
+void SaveZoneFitter::Fit(bool bannerShown) {
+    const Anchors anchors =
+        SafeAnchors(_safeArea, _screen, bannerShown ? StandardBannerHeight : 0.0f);
     Transform().SetAnchors(anchors.min, anchors.max);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Keeps a page's rectangle inside the screen's safe area and above the banner advertisement: its
-// anchors are set once, when it is created, and not recomputed later. Main thread only.
+// Keeps a page's rectangle inside the screen's safe area and, while one is shown, above the banner
+// advertisement: the safe area is taken once, when it is created; the strip for the banner comes
+// and goes with the banner (BannerSpace). Main thread only.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscriptions.h"
 
 namespace catalogue {
 
@@ -23,6 +25,13 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void Fit(bool bannerShown);
+
+    engine::Rect _safeArea;
+    engine::Vector2 _screen;
+    engine::Subscriptions _bannerSubscriptions;
 };
 
 }  // namespace catalogue

@@ -113,6 +113,7 @@ engine::Dropdown& AddInstructionRow(engine::UiFactory& ui, GameObject& items) {
     chevronRect.SetAnchoredPosition({-RowInset, 0.0f});
     dropdown->SetCaptionText(&caption);
     dropdown->SetPlaceholder(&placeholder);
+    dropdown->SetArrow(&chevronRect);
     engine::Dropdown::ListStyle style;
     style.itemHeight = 132.0f;
     style.fontSize = 42.0f;
@@ -123,6 +124,17 @@ engine::Dropdown& AddInstructionRow(engine::UiFactory& ui, GameObject& items) {
     style.background = Color::FromRgb(0xEEF1FA);
     style.selectedItem = Color::FromRgb(0xDDE3F8);
     dropdown->SetListStyle(style);
+    // Room under the row for the open list, so the rows below move down instead of being covered.
+    GameObject& space = ui.Object(items, "InstructionListSpace");
+    auto* spaceHeight = space.AddComponent<engine::LayoutOverride>();
+    spaceHeight->SetPreferredHeight(0.0f);
+    dropdown->OnExpandedChanged.Subscribe([dropdown, spaceHeight](bool expanded) {
+        const engine::Dropdown::ListStyle& list = dropdown->GetListStyle();
+        // A list that opens above the row on a short screen leaves the rows below alone.
+        const bool below = expanded && dropdown->IsListBelow();
+        spaceHeight->SetPreferredHeight(
+            below ? dropdown->ListHeight() + 2.0f * list.frameWidth + list.shadowOffset : 0.0f);
+    });
     return *dropdown;
 }
 

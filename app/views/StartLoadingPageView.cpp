@@ -4,6 +4,8 @@
 #include "app/StartLoadingPageElementsContainer.h"
 #include "app/framework/views/PageHeader.h"
 #include "app/framework/views/ViewParts.h"
+#include "data/PackagedSprite.h"
+#include "engine/platform/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -18,20 +20,18 @@ using engine::TextAnchor;
 
 constexpr float BarWidth = 760.0f;
 
-// A brick-like emblem: a rounded tile with a few smaller tiles, in the spirit of the game.
+// The app's icon, the same picture the desktop shows for it.
 void AddEmblem(engine::UiFactory& ui, GameObject& parent) {
-    Image& tile = ui.Panel(parent, "Emblem", Color::FromRgb(0xFFFFFF, 0.16f), 56.0f);
-    tile.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    tile.Transform().SetSizeDelta({280.0f, 280.0f});
-    tile.Transform().SetAnchoredPosition({0.0f, 420.0f});
-    const Color colours[4] = {Color::FromRgb(0x7CD67C), Color::FromRgb(0x8D6E63),
-                              Color::FromRgb(0x8D6E63), Color::FromRgb(0x64B5F6)};
-    for (int i = 0; i < 4; ++i) {
-        Image& block = ui.Panel(tile.Object(), "Block", colours[i], 18.0f);
-        block.Transform().SetSizeDelta({96.0f, 96.0f});
-        block.Transform().SetAnchoredPosition(
-            {(i % 2 == 0 ? -54.0f : 54.0f), (i < 2 ? 54.0f : -54.0f)});
-    }
+    // Kept for the whole run: a restart builds the view again.
+    static const PackagedSprite icon(engine::Paths::PackagedAssetsPath() / "icons" /
+                                     "addon-catalogue-512.png");
+    Image& emblem = ui.Panel(parent, "Emblem", Color::White());
+    emblem.SetSprite(icon.Get());
+    emblem.SetPreserveAspect(true);
+    emblem.SetRaycastTarget(false);
+    emblem.Transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    emblem.Transform().SetSizeDelta({280.0f, 280.0f});
+    emblem.Transform().SetAnchoredPosition({0.0f, 420.0f});
 }
 
 LoadingBar& AddProgressBar(engine::UiFactory& ui, GameObject& parent) {
@@ -63,8 +63,9 @@ GameObject& Build(engine::Scene& scene) {
     BrandBackdrop(ui, root, {420.0f, 900.0f});
 
     AddEmblem(ui, root);
-    engine::Text& title = ui.Label(root, "Title", "Add-on Catalogue", 88.0f, Color::White(),
-                                   TextAnchor::MiddleCenter, engine::FontWeight::Bold);
+    engine::Text& title =
+        LocalizedLabel(ui, root, "Title", "Add-on Catalogue", "Katalog Add-on", 88.0f,
+                       Color::White(), TextAnchor::MiddleCenter, engine::FontWeight::Bold);
     title.Transform().SetSizeDelta({960.0f, 120.0f});
     title.Transform().SetAnchoredPosition({0.0f, 160.0f});
     engine::Text& subtitle =

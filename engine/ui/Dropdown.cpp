@@ -95,6 +95,53 @@ void Dropdown::SetPlaceholder(Graphic* placeholder) {
     RefreshShownValue();
 }
 
+void Dropdown::SetArrow(RectTransform* arrow) {
+    _arrow = arrow != nullptr ? &arrow->Object() : nullptr;
+    if (arrow != nullptr) {
+        // It turns about its centre, staying where it is.
+        const Vector2 pivot = arrow->Pivot();
+        const Vector2 size = arrow->GetRect().Size();
+        arrow->SetPivot({0.5f, 0.5f});
+        arrow->SetAnchoredPosition(arrow->AnchoredPosition() +
+                                   Vector2{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y});
+    }
+    ShowArrow();
+}
+
+void Dropdown::ShowArrow() {
+    if (GameObject* arrow = _arrow.Get()) {
+        arrow->Transform().SetLocalRotation(IsExpanded() ? 180.0f : 0.0f);
+    }
+}
+
+float Dropdown::ListHeight() const {
+    return static_cast<float>(_options.size()) * _style.itemHeight + 2.0f * _style.padding;
+}
+
+void Dropdown::AddShadowAndFrame(GameObject& list, const Rect& panel) {
+    auto layer = [&](const char* name, float grow, float down, Color color) {
+        GameObject& object = GetScene().CreateObject(name, &list);
+        auto* image = object.AddComponent<Image>();
+        image->SetSprite(SpriteFactory::RoundedRect(panelSpriteRadius));
+        image->SetType(ImageType::Sliced);
+        image->SetBorderScale((_style.cornerRadius + grow) / static_cast<float>(panelSpriteRadius));
+        image->SetColor(color);
+        image->SetRaycastTarget(false);
+        PlaceAt(object.Transform(), {0.0f, 0.0f}, {panel.x - grow, panel.y - grow - down},
+                {panel.width + 2.0f * grow, panel.height + 2.0f * grow});
+    };
+    // A few widening layers of thinning shade read as a soft shadow.
+    constexpr int ShadowLayers = 3;
+    for (int i = ShadowLayers; i >= 1; --i) {
+        const float share = static_cast<float>(i) / ShadowLayers;
+        layer("Shadow", _style.frameWidth + _style.shadowSpread * share, _style.shadowOffset,
+              _style.shadow.WithAlpha(_style.shadow.a / ShadowLayers));
+    }
+    if (_style.frameWidth > 0.0f) {
+        layer("Frame", _style.frameWidth, 0.0f, _style.frame);
+    }
+}
+
 void Dropdown::OnPointerClick(PointerEventData& /*data*/) {
     if (IsActiveAndEnabled() && IsInteractable()) {
         Show();
@@ -128,6 +175,14 @@ void Dropdown::Show() {
 
     GameObject& list = CreateOverlayRoot("List", _style.sortingOrder);
     _list = &list;
+    // Below the dropdown when it fits on the screen, otherwise above it.
+    const Rect own = Transform().WorldRect();
+    const float height = ListHeight();
+    const bool fitsBelow = own.y - height - _style.frameWidth >= 0.0f;
+    _listBelow = fitsBelow;
+    const float bottom =
+        fitsBelow ? own.y - height - _style.frameWidth : own.y + own.height + _style.frameWidth;
+    AddShadowAndFrame(list, {own.x, bottom, own.width, height});
     GameObject& panel = GetScene().CreateObject("Panel", &list);
     auto* background = panel.AddComponent<Image>();
     background->SetSprite(SpriteFactory::RoundedRect(panelSpriteRadius));
@@ -135,16 +190,12 @@ void Dropdown::Show() {
     background->SetBorderScale(_style.cornerRadius / static_cast<float>(panelSpriteRadius));
     background->SetColor(_style.background);
 
-    // Below the dropdown when it fits on the screen, otherwise above it.
-    const Rect own = Transform().WorldRect();
-    const float height =
-        static_cast<float>(_options.size()) * _style.itemHeight + 2.0f * _style.padding;
-    const bool fitsBelow = own.y - height >= 0.0f;
-    PlaceAt(panel.Transform(), {0.0f, fitsBelow ? 1.0f : 0.0f},
-            {own.x, fitsBelow ? own.y : own.y + own.height}, {own.width, height});
+    PlaceAt(panel.Transform(), {0.0f, 0.0f}, {own.x, bottom}, {own.width, height});
     for (int index = 0; index < static_cast<int>(_options.size()); ++index) {
         CreateItem(panel, index);
     }
+    ShowArrow();
+    OnExpandedChanged.Raise(true);
 }
 
 void Dropdown::CreateItem(GameObject& panel, int index) {
@@ -196,6 +247,7 @@ void Dropdown::CreateItem(GameObject& panel, int index) {
 }
 
 void Dropdown::Hide() {
+    const bool wasExpanded = IsExpanded();
     for (WeakRef<GameObject>* root : {&_list, &_blocker}) {
         if (GameObject* object = root->Get(); object && !object->IsDestroyed()) {
             // Inactive at once, so this frame neither draws nor touches it; destroyed at frame end.
@@ -203,6 +255,10 @@ void Dropdown::Hide() {
             object->GetScene().Destroy(*object);
         }
         *root = nullptr;
+    }
+    if (wasExpanded) {
+        ShowArrow();
+        OnExpandedChanged.Raise(false);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // An on/off switch: a tap flips it while interactable and raises OnValueChanged with the new state.
-// A checkmark graphic is shown while on; an optional knob slides to the right end while on and to
-// the left end while off, for the track-and-knob switch look. In a ToggleGroup at most one is on.
-// Main thread only.
+// A checkmark graphic is shown while on; an optional knob slides (over KnobSlideSeconds of
+// unscaled time) to the right end while on and to the left end while off, for the track-and-knob
+// switch look; it stands at its end at once while the toggle is inactive. In a ToggleGroup at most
+// one is on. Main thread only.
 
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
@@ -15,6 +16,8 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    static constexpr float KnobSlideSeconds = 0.15f;
+
     Event<bool> OnValueChanged;
 
     bool IsOn() const { return _isOn; }
@@ -34,16 +37,21 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
     friend class ToggleGroup;
     void SetIsOnIgnoringGroup(bool on, Notify notify);
     void ShowState();
+    // The knob at `share` of its way from the left end (0) to the right end (1).
+    void PlaceKnob(float share);
 
     WeakRef<ToggleGroup> _group;
     WeakRef<Graphic> _checkmark;
     WeakRef<GameObject> _knobObject;
     float _knobInset = 0.0f;
+    // Where the knob stands now, 0 at the left end and 1 at the right end.
+    float _knobShare = 0.0f;
     bool _isOn = false;
 };
 

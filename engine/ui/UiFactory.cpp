@@ -142,6 +142,12 @@ Dropdown& UiFactory::DropdownBox(GameObject& parent, std::string name,
     arrow.Transform().SetSizeDelta({96.0f, 0.0f});
     dropdown.SetCaptionText(&caption);
     dropdown.SetPlaceholder(&hint);
+    // Glyphs do not turn: the open list shows the arrow pointing up instead.
+    dropdown.OnExpandedChanged.Subscribe([label = WeakRef<Text>(&arrow)](bool expanded) {
+        if (Text* shown = label.Get()) {
+            shown->SetText(expanded ? "\xE2\x96\xB4" : "\xE2\x96\xBE");
+        }
+    });
     dropdown.AddOptions(options);
     return dropdown;
 }

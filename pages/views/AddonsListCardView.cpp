@@ -113,6 +113,12 @@ GameObject& Build(engine::Scene& scene, GameObject* parent) {
     background.SetType(engine::ImageType::Sliced);
     auto* button = root.AddComponent<engine::Button>();
     button->SetTargetGraphic(&background);
+    // A slight shade under the finger: the usual pressed grey reads as a disabled card.
+    engine::Button::Colors colors = engine::Button::Colors::Around(ui.Theme().surface);
+    const Color surface = ui.Theme().surface;
+    constexpr float Shade = 0.94f;
+    colors.pressed = {surface.r * Shade, surface.g * Shade, surface.b * Shade, surface.a};
+    button->SetColors(colors);
     auto* card = root.AddComponent<AddonsListCard>();
     card->onCardButton = button;
     card->image = &AddPicture(ui, root);

@@ -120,14 +120,14 @@ protected:
     std::shared_ptr<AddonPage> page;
 };
 
-TEST_F(AddonPageTest, AnArrivedTextShowsAtOnceWithTheVersionsInBoldFirst) {
+TEST_F(AddonPageTest, AnArrivedTextShowsAtOnceWithTheLabelledVersionsFirst) {
     auto shown = std::make_shared<ScriptedPageRecord>(RewardAdType::InterAd, TextFill(3, true), 0);
     shown->ArriveTextFill();
 
     Open(shown);
 
     EXPECT_FALSE(SpinnerShown());
-    EXPECT_EQ(ShownBlocks(), (std::vector<std::string>{"<b>Works wit", "Line 0: xxxx"}));
+    EXPECT_EQ(ShownBlocks(), (std::vector<std::string>{"<b>Supported", "Line 0: xxxx"}));
     EXPECT_EQ(View().Find("Header")->Find("Title")->GetComponent<engine::Text>()->GetText(),
               "Sky Castle");
     EXPECT_EQ(shown->textRequests, 0);

@@ -365,6 +365,55 @@ TEST_F(NativeListTest, AnAdFollowsEveryFifthCardAndComesBackWithItsCard) {
     EXPECT_TRUE(sawFourAdFive) << "scrolling back up never showed card 4, its ad and card 5";
 }
 
+TEST_F(NativeListTest, AnUnfilledAdTakesNoRoomAndAFilledOneGrowsWithoutMovingTheCardsAbove) {
+    engine::GameObject& content = *world->scene.Find("AddonsListPage")->Find("Content");
+    auto cardTop = [&content](int number) {
+        for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+            const auto* card = content.Child(i).GetComponent<AddonsListCard>();
+            if (card != nullptr && content.Child(i).ActiveSelf() &&
+                static_cast<const testing::ScriptedAddonRecord&>(*card->GetAddonPageData())
+                        .Number == number) {
+                const engine::Rect rect = card->Transform().WorldRect();
+                return rect.y + rect.height;
+            }
+        }
+        return -1.0f;
+    };
+    // An ad with its two cards before and the card after it on hand.
+    int key = -1;
+    NativeComponentsContainer* placed = nullptr;
+    for (int glide = 0; glide < 5 && placed == nullptr; ++glide) {
+        Glide(1500.0f, 20);
+        for (const auto& [placedKey, placedView] : List().NativeInUse()) {
+            if (cardTop(placedKey - 2) != -1.0f && cardTop(placedKey) != -1.0f) {
+                key = placedKey;
+                placed = placedView;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(placed, nullptr) << ::testing::PrintToString(Order());
+    NativeComponentsContainer& view = *placed;
+    // The ad follows card key - 1 and stands before card key.
+    const float gap = cardTop(key - 1) - cardTop(key);
+    EXPECT_EQ(view.Transform().Size().y, 0.0f) << "an empty ad card stands in the list";
+    EXPECT_EQ(gap, cardTop(key - 2) - cardTop(key - 1)) << "the empty ad keeps room";
+    const float aboveGap = cardTop(key - 2) - cardTop(key - 1);
+
+    // At rest, so that only the ad can move anything.
+    world->scene.Find("AddonsList")->GetComponent<engine::ScrollRect>()->StopMovement();
+    world->Frames(2);
+    const float aboveTop = cardTop(key - 2);
+    Controller().OnNativeAdLoaded(Loader(), {Ad("Arrived")});
+    world->Frames(60);
+
+    const float height = view.Transform().Size().y;
+    // A card's step is its height and the spacing: the ad's own height is more.
+    EXPECT_GT(height, gap) << "the filled ad did not grow to its height";
+    EXPECT_EQ(cardTop(key - 2) - cardTop(key - 1), aboveGap);
+    EXPECT_NEAR(cardTop(key - 2), aboveTop, 0.5f) << "the cards above the ad moved";
+}
+
 TEST_F(NativeListTest, RemovingACardReturnsOnlyTheAdThatFollowsIt) {
     Glide(3000.0f, 25);
     ASSERT_FALSE(List().NativeInUse().empty());

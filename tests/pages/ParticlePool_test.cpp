@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "ads/sdk/AdScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -124,6 +125,16 @@ TEST_P(OnTapParticleSetterTest, TapPlaysAParticleUnlessTheGameIsPaused) {
     Frames(1);  // held, not pressed again
     EXPECT_EQ(pool->FreeCount() + ActiveParticles(), 5u);
     EXPECT_EQ(pool->Object().ChildCount(), 5u);
+}
+
+TEST_F(ParticlePoolTest, ATapOnAFullScreenAdPlaysNoParticle) {
+    scene.CreateObject("taps").AddComponent<OnTapParticleSetter>()->particlePool = pool;
+    sdk::AdScreen& ads = sdk::AdScreen::Create(scene);
+    ASSERT_TRUE(ads.Present(sdk::FullScreenAd{}));
+
+    engine::Input::PressPointer({400, 900});
+    Frames(1);
+    EXPECT_EQ(ActiveParticles(), 0u) << "a burst over the ad";
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, OnTapParticleSetterTest,

@@ -10,13 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "app/framework/MessageBox.h"
+#include "app/framework/MessageBoxCreator.h"
+#include "app/framework/MessageBoxPool.h"
+#include "app/framework/views/MessageBoxView.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "prefs/RatingSheetCreator.h"
 #include "prefs/RatingSheetPage.h"
 #include "prefs/RatingSheetPool.h"
 #include "prefs/StoreSettings.h"
+#include "prefs/language/TextLocalization.h"
 #include "prefs/views/RatingSheetView.h"
 #include "tests/prefs/LanguageFixture.h"
 #include "tests/support/Files.h"
@@ -116,6 +122,20 @@ TEST_F(InAppReviewTest, TheSheetSubmitsTheChosenStars) {
     EXPECT_EQ(rated, std::vector<int>{4});
     EXPECT_EQ(PageStack::MainPageStack().Count(), 0);
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(InAppReviewTest, ASubmittedRatingIsThankedFor) {
+    AddSheetPool();
+    world->AddPool<MessageBoxPool, MessageBoxCreator>("MessageBoxPool", MessageBoxViewTemplate());
+    InAppReview::RateUs();
+    world->Settle();
+    TapButton("Star5");
+    TapButton("SubmitButton");
+
+    auto thanks = std::dynamic_pointer_cast<MessageBox>(PageStack::MainPageStack().Top());
+    ASSERT_NE(thanks, nullptr) << "no thanks after the rating";
+    EXPECT_EQ(PageStack::MainPageStack().Count(), 1) << "the sheet stayed under the thanks";
+    EXPECT_EQ(thanks->Text().Text()->GetText(), "Thanks for your rating!");
 }
 
 TEST_F(InAppReviewTest, LeavingTheSheetRatesNothingAndAReusedSheetStartsBlank) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/framework/ImageController.h"
+#include "app/framework/NativeAdSlotCollapser.h"
 #include "app/framework/NativeComponentsContainer.h"
 #include "app/framework/RoundingLoadingElement.h"
 #include "app/framework/views/PictureCorners.h"
@@ -145,6 +146,10 @@ GameObject& Build(engine::Scene& scene, GameObject* parent, NativeAdLayout layou
     auto* spinner = ring.Object().AddComponent<RoundingLoadingElement>();
     spinner->image = &ring;
     view->loadingElement = spinner;
+    if (layout == NativeAdLayout::Card) {
+        // A card between other cards waits out of sight; the box's compact view keeps its place.
+        root.AddComponent<NativeAdSlotCollapser>();
+    }
     return root;
 }
 }  // namespace

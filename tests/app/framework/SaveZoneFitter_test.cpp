@@ -1,5 +1,7 @@
 #include "app/framework/SaveZoneFitter.h"
 
+#include "app/framework/BannerSpace.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -40,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SaveZoneFitterTest, SetsTheAnchorsOnceWhenCreated) {
     engine::Screen::SetSize({1000, 2000});
     engine::Screen::SetSafeArea({0, 40, 1000, 1860});
+    BannerSpace::SetShown(true);
     engine::Scene scene;
     engine::GameObject& page = scene.CreateObject("page");
     page.AddComponent<SaveZoneFitter>();
@@ -47,6 +50,24 @@ TEST(SaveZoneFitterTest, SetsTheAnchorsOnceWhenCreated) {
 
     EXPECT_FLOAT_EQ(page.Transform().AnchorMin().y, 0.07f);
     EXPECT_FLOAT_EQ(page.Transform().AnchorMax().y, 0.95f);
+    BannerSpace::SetShown(false);
+    engine::Screen::ResetSafeArea();
+    engine::Screen::SetSize({1080, 1920});
+}
+
+TEST(SaveZoneFitterTest, KeepsTheBannerStripOnlyWhileABannerIsShown) {
+    engine::Screen::SetSize({1000, 2000});
+    engine::Screen::SetSafeArea({0, 40, 1000, 1860});
+    engine::Scene scene;
+    engine::GameObject& page = scene.CreateObject("page");
+    page.AddComponent<SaveZoneFitter>();
+    EXPECT_FLOAT_EQ(page.Transform().AnchorMin().y, 0.02f) << "an empty strip for no banner";
+
+    BannerSpace::SetShown(true);
+    EXPECT_FLOAT_EQ(page.Transform().AnchorMin().y, 0.07f) << "the banner came without its strip";
+    EXPECT_FLOAT_EQ(page.Transform().AnchorMax().y, 0.95f);
+    BannerSpace::SetShown(false);
+    EXPECT_FLOAT_EQ(page.Transform().AnchorMin().y, 0.02f);
     engine::Screen::ResetSafeArea();
     engine::Screen::SetSize({1080, 1920});
 }

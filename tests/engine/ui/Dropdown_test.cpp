@@ -70,6 +70,35 @@ TEST_F(DropdownTest, ListIsDrawnAboveOtherCanvasesAndTakesTheirTaps) {
     EXPECT_EQ(hits.front()->Object().Parent()->Name(), "Item 2");
 }
 
+TEST_F(DropdownTest, TheOpenListStandsOnAFrameOverAShadowAndTurnsTheArrow) {
+    GameObject& arrow = MakeRect("arrow", dropdown->Object(), {540, 30, 60, 60});
+    arrow.Transform().SetPivot({1.0f, 0.5f});
+    dropdown->SetArrow(&arrow.Transform());
+    const Rect arrowAtRest = arrow.Transform().WorldRect();
+    std::vector<bool> expanded;
+    dropdown->OnExpandedChanged.Subscribe([&expanded](bool open) { expanded.push_back(open); });
+
+    Tap({400, 1060});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    EXPECT_FLOAT_EQ(arrow.Transform().LocalRotation(), 180.0f);
+    EXPECT_EQ(arrow.Transform().WorldRect().Center(), arrowAtRest.Center())
+        << "the arrow moved as it turned";
+    const Rect panel = dropdown->ListObject()->Find("Panel")->Transform().WorldRect();
+    const Rect frame = dropdown->ListObject()->Find("Frame")->Transform().WorldRect();
+    const Rect shadow = dropdown->ListObject()->Find("Shadow")->Transform().WorldRect();
+    EXPECT_LT(frame.x, panel.x);
+    EXPECT_GT(frame.x + frame.width, panel.x + panel.width);
+    EXPECT_LT(shadow.y, frame.y) << "the shadow does not fall below the frame";
+    EXPECT_LE(panel.y + panel.height + dropdown->GetListStyle().frameWidth, 1000.0f)
+        << "the frame covers the dropdown";
+
+    Tap({400, 1060});
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_FLOAT_EQ(arrow.Transform().LocalRotation(), 0.0f);
+    EXPECT_EQ(expanded, (std::vector<bool>{true, false}));
+    EndFrame();
+}
+
 TEST_F(DropdownTest, TapOutsideClosesWithoutChange) {
     dropdown->SetValue(2);
     values.clear();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ToggleGroup.h"
 #include "tests/engine/ui/UiTestScene.h"
@@ -70,6 +71,22 @@ TEST_F(ToggleTest, CheckmarkAndKnobShowTheState) {
     EXPECT_FLOAT_EQ(knob.WorldRect().x, 108.0f);
     toggle.SetIsOn(true);
     EXPECT_TRUE(toggle.Checkmark()->Enabled());
+    Time::BeginFrame(Toggle::KnobSlideSeconds / 2.0f);
+    Frame();
+    EXPECT_GT(knob.WorldRect().x, 108.0f) << "the knob did not start sliding";
+    EXPECT_LT(knob.WorldRect().x + knob.WorldRect().width, 252.0f) << "the knob jumped";
+    Time::BeginFrame(Toggle::KnobSlideSeconds);
+    Frame();
+    EXPECT_FLOAT_EQ(knob.WorldRect().x + knob.WorldRect().width, 252.0f);
+    Time::Reset();
+}
+
+TEST_F(ToggleTest, AnInactiveSwitchsKnobStandsAtItsEndAtOnce) {
+    Toggle& toggle = MakeSwitch("sound", 100);
+    const RectTransform& knob = scene.Find("sound knob")->Transform();
+    toggle.Object().SetActive(false);
+    toggle.SetIsOn(true);
+    toggle.Object().SetActive(true);
     EXPECT_FLOAT_EQ(knob.WorldRect().x + knob.WorldRect().width, 252.0f);
 }
 
