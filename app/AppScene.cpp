@@ -176,7 +176,7 @@ void ApplyHandOverSettings(const AppSceneOptions& options) {
 
 void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     // Before any loader can start a copy of its own.
-    UnfinishedCopySweep::Run(engine::Paths::PersistentDataPath());
+    UnfinishedCopySweep::Run(engine::Paths::PersistentDataPath(), FolderToSave::FolderPath());
     // Fails here, before any page, when the shipped locale list does not fit the languages or the
     // page animation settings are damaged (the message names the file).
     NowLanguage::Instance();

@@ -6,15 +6,60 @@
 #include "data/BucketData.h"
 #include "data/ServerTextFiles.h"
 #include "engine/core/Log.h"
+#include "engine/render/ImageDecoder.h"
+#include "loading/AddonArchiveCheck.h"
 #include "loading/SpriteLoader.h"
 
 namespace catalogue {
 namespace {
 
-DownloadSettings SettingsWithLimit(std::uint64_t sizeLimit) {
+using CopyCheck = std::function<std::optional<std::string>(const std::filesystem::path&)>;
+
+DownloadSettings SettingsWithLimit(std::uint64_t sizeLimit, CopyCheck copyCheck) {
     DownloadSettings settings;
     settings.sizeLimit = sizeLimit;
+    settings.copyCheck = std::move(copyCheck);
+    settings.lowSpeedSeconds = BucketData::LowSpeedWindowSeconds;
+    settings.lowSpeedBytesPerSecond =
+        sizeLimit <= BucketData::TextFileSizeLimit  ? BucketData::TextLowSpeedBytesPerSecond
+        : sizeLimit <= BucketData::PictureSizeLimit ? BucketData::PictureLowSpeedBytesPerSecond
+                                                    : BucketData::AddonFileLowSpeedBytesPerSecond;
     return settings;
+}
+
+// What the parse says is wrong with a text file, or none.
+template <class Parse>
+CopyCheck TextCheck(Parse parse) {
+    return [parse](const std::filesystem::path& file) -> std::optional<std::string> {
+        try {
+            parse(ServerTextFiles::ReadText(file, BucketData::TextFileSizeLimit));
+            return std::nullopt;
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+    };
+}
+
+CopyCheck NameFileCheck() {
+    return TextCheck([](const std::string& text) {
+        ServerTextFiles::ParseAddonName(text);
+        ServerTextFiles::ParseAddonShortDescription(text);
+    });
+}
+
+CopyCheck DescriptionFileCheck() {
+    return TextCheck([](const std::string& text) { ServerTextFiles::ParseAddonTextFill(text); });
+}
+
+// A picture is whole when it decodes; decoding on the download's worker costs what showing it
+// would.
+std::optional<std::string> PictureProblem(const std::filesystem::path& file) {
+    try {
+        engine::ImageDecoder::LoadFile(file);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
 }
 
 const std::optional<std::filesystem::path>& NoPath() {
@@ -63,8 +108,8 @@ AddonPageDataFromServer::AddonPageDataFromServer(AddonPageDataKeys links,
 ILoaderInFile& AddonPageDataFromServer::AddonLoader() {
     if (!_addonLoader) {
         _addonLoader = std::make_unique<LoaderInFile>(
-            std::string(_links.AddonKey()), SettingsWithLimit(BucketData::AddonFileSizeLimit),
-            _place);
+            std::string(_links.AddonKey()),
+            SettingsWithLimit(BucketData::AddonFileSizeLimit, &AddonArchiveCheck::Problem), _place);
     }
     return *_addonLoader;
 }
@@ -72,31 +117,33 @@ ILoaderInFile& AddonPageDataFromServer::AddonLoader() {
 LoaderInFileWithRestartOnError& AddonPageDataFromServer::Part(PartLoader& loader,
                                                               std::string_view key,
                                                               std::uint64_t sizeLimit,
+                                                              CopyCheck copyCheck,
                                                               std::function<void()> onSuccess) {
     if (!loader) {
-        loader = std::make_unique<LoaderInFileWithRestartOnError>(
-            std::make_unique<LoaderInFile>(std::string(key), SettingsWithLimit(sizeLimit), _place));
+        loader = std::make_unique<LoaderInFileWithRestartOnError>(std::make_unique<LoaderInFile>(
+            std::string(key), SettingsWithLimit(sizeLimit, std::move(copyCheck)), _place));
         loader->OnSuccessLoadEnd().Subscribe(std::move(onSuccess));
     }
     return *loader;
 }
 
 LoaderInFileWithRestartOnError& AddonPageDataFromServer::AddonNameLoader() {
-    return Part(_addonNameLoader, _links.AddonNameFileKey(), BucketData::TextFileSizeLimit, [this] {
-        // A new download may bring new texts.
-        _names.reset();
-        OnAddonNameLoadedInvoke();
-    });
+    return Part(_addonNameLoader, _links.AddonNameFileKey(), BucketData::TextFileSizeLimit,
+                NameFileCheck(), [this] {
+                    // A new download may bring new texts.
+                    _names.reset();
+                    OnAddonNameLoadedInvoke();
+                });
 }
 
 LoaderInFileWithRestartOnError& AddonPageDataFromServer::PreviewImageLoader() {
     return Part(_previewImageLoader, _links.PreviewImageKey(), BucketData::PictureSizeLimit,
-                [this] { OnPreviewImageLoadedInvoke(); });
+                &PictureProblem, [this] { OnPreviewImageLoadedInvoke(); });
 }
 
 LoaderInFileWithRestartOnError& AddonPageDataFromServer::AddonTextFillLoader() {
     return Part(_addonTextFillLoader, _links.DescriptionKey(), BucketData::TextFileSizeLimit,
-                [this] {
+                DescriptionFileCheck(), [this] {
                     _textFill.reset();
                     OnAddonTextFillLoadedInvoke();
                 });
@@ -106,7 +153,7 @@ LoaderInFileWithRestartOnError& AddonPageDataFromServer::ImageLoader(int index) 
     ImageSlot(index);
     return Part(_imageLoaders[static_cast<std::size_t>(index)],
                 _links.ImageKey(static_cast<std::size_t>(index)), BucketData::PictureSizeLimit,
-                [this, index] { OnImageLoadedInvoke(index); });
+                &PictureProblem, [this, index] { OnImageLoadedInvoke(index); });
 }
 
 const AddonPageDataFromServer::PartLoader& AddonPageDataFromServer::ImageSlot(int index) const {

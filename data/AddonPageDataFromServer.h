@@ -3,7 +3,10 @@
 // key, started on demand. The name (the preview information), the preview picture, the
 // description and each gallery picture are retried with growing waits until they arrive; the
 // add-on file is not (its page offers a retry). A part's event is raised when its download
-// succeeds. A text file that is damaged is logged, naming the key, and reads as empty. A part's
+// succeeds. A cached text that does not parse, a picture that does not decode or an add-on file
+// that is no whole archive is deleted and fetched again, without a condition, when its loader
+// next runs (a new run of the app). A text file that is damaged is logged, naming the key, and
+// reads as empty. A part's
 // loader is made when the part is first asked for, so that a catalogue of a hundred thousand
 // records costs little more than their keys. Main thread only.
 
@@ -68,8 +71,10 @@ private:
         }
     }
     // Makes the loader on first use; `onSuccess` is raised when a download of it succeeds.
-    LoaderInFileWithRestartOnError& Part(PartLoader& loader, std::string_view key,
-                                         std::uint64_t sizeLimit, std::function<void()> onSuccess);
+    LoaderInFileWithRestartOnError& Part(
+        PartLoader& loader, std::string_view key, std::uint64_t sizeLimit,
+        std::function<std::optional<std::string>(const std::filesystem::path&)> copyCheck,
+        std::function<void()> onSuccess);
     LoaderInFileWithRestartOnError& AddonNameLoader();
     LoaderInFileWithRestartOnError& PreviewImageLoader();
     LoaderInFileWithRestartOnError& AddonTextFillLoader();

@@ -14,6 +14,9 @@ namespace {
 DownloadSettings ObjectsListSettings() {
     DownloadSettings settings;
     settings.sizeLimit = BucketData::ObjectsListSizeLimit;
+    settings.lowSpeedBytesPerSecond = BucketData::ObjectsListLowSpeedBytesPerSecond;
+    settings.lowSpeedSeconds = BucketData::LowSpeedWindowSeconds;
+    settings.timeLimitSeconds = BucketData::ObjectsListTimeLimitSeconds;
     return settings;
 }
 

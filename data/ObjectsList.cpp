@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -103,6 +104,91 @@ std::string_view StringOf(simdjson::ondemand::value& value) {
     return text;
 }
 
+// Nesting deeper than this in what the list does not use is refused (Python's json gives up near
+// a thousand).
+constexpr int DeepestUnusedNesting = 256;
+
+// JSON's number grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, whatever its size.
+bool IsJsonNumber(std::string_view token) {
+    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' ||
+                              token.back() == '\r')) {
+        token.remove_suffix(1);
+    }
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < token.size() && token[at] >= '0' && token[at] <= '9') {
+            ++at;
+        }
+        return at - start;
+    };
+    if (at < token.size() && token[at] == '-') {
+        ++at;
+    }
+    if (at < token.size() && token[at] == '0') {
+        ++at;
+    } else if (digits() == 0) {
+        return false;
+    }
+    if (at < token.size() && token[at] == '.') {
+        ++at;
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+        ++at;
+        if (at < token.size() && (token[at] == '+' || token[at] == '-')) {
+            ++at;
+        }
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    return at == token.size();
+}
+
+// Reads the whole value, so that what the list does not use is valid JSON too: simdjson skips an
+// unread value by its brackets alone. Throws simdjson_error or ObjectsListError otherwise.
+void Validate(simdjson::ondemand::value value, int depth = 0) {
+    if (depth > DeepestUnusedNesting) {
+        throw ObjectsListError("a value nested deeper than " +
+                               std::to_string(DeepestUnusedNesting) + " levels");
+    }
+    switch (value.type().value()) {
+        case json_type::object:
+            for (simdjson::ondemand::field field : value.get_object()) {
+                field.unescaped_key().value();
+                Validate(field.value(), depth + 1);
+            }
+            break;
+        case json_type::array:
+            for (simdjson::ondemand::value element : value.get_array()) {
+                Validate(element, depth + 1);
+            }
+            break;
+        case json_type::string:
+            value.get_string().value();
+            break;
+        case json_type::number:
+            // By its grammar: a number too large for a double is still JSON.
+            if (!IsJsonNumber(value.raw_json_token())) {
+                throw ObjectsListError("not valid JSON: a broken number");
+            }
+            break;
+        case json_type::boolean:
+            value.get_bool().value();
+            break;
+        case json_type::null:
+            if (!value.is_null().value()) {
+                throw ObjectsListError("not valid JSON: a broken null");
+            }
+            break;
+        default:
+            throw ObjectsListError("not valid JSON: a value of no JSON type");
+    }
+}
+
 // One record's keys as views into the text or the parser's buffer.
 struct RecordViews {
     std::array<std::string_view, 4> single;
@@ -112,19 +198,34 @@ struct RecordViews {
 
 // Why the record cannot be used, or none, filling `views` on the way. Throws simdjson_error for a
 // value it reads that is not valid JSON, which ends the whole list.
-std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordViews& views) {
+void ExpectNull(simdjson::ondemand::value& value) {
+    if (!value.is_null().value()) {
+        throw ObjectsListError("not valid JSON: a broken null");
+    }
+}
+
+// Whether the view lies in the list's own text: a string taken from there held no escapes, so a
+// control character in it stood there unescaped, which JSON does not allow.
+bool LiesIn(std::string_view view, std::string_view text) {
+    return !view.empty() && std::less_equal<const char*>()(text.data(), view.data()) &&
+           std::less_equal<const char*>()(view.data() + view.size(), text.data() + text.size());
+}
+
+std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordViews& views,
+                                      std::string_view text) {
     views.single = {};
     views.images.clear();
     views.addon = {};
     if (item.type().value() != json_type::object) {
-        // The array's iteration skips it.
+        Validate(item);
         return "not an object";
     }
     std::optional<std::string> problem;
     for (simdjson::ondemand::field field : item.get_object()) {
         const Member member = MemberOf(field);
         if (member == Member::None || problem) {
-            // Unread values are skipped by the object's iteration.
+            // Not used, but it must be JSON.
+            Validate(field.value());
             continue;
         }
         simdjson::ondemand::value value = field.value();
@@ -133,19 +234,24 @@ std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordView
         if (member == Member::ImageKeys) {
             views.images.clear();
             if (type == json_type::null) {
+                ExpectNull(value);
                 continue;
             }
             if (type != json_type::array) {
+                Validate(value);
                 problem = "member " + std::string(name) + " is not an array";
                 continue;
             }
             for (simdjson::ondemand::value image : value.get_array()) {
                 if (problem) {
+                    Validate(image);
                     continue;
                 }
                 if (image.type().value() != json_type::string) {
+                    Validate(image);
                     problem = "an entry of ImageKeys is not a string";
                 } else if (views.images.size() == ObjectsList::MaxImageKeys) {
+                    Validate(image);
                     problem =
                         "more than " + std::to_string(ObjectsList::MaxImageKeys) + " pictures";
                 } else {
@@ -179,8 +285,10 @@ std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordView
         }
         std::string_view& key = views.single[static_cast<std::size_t>(member)];
         if (type == json_type::null) {
+            ExpectNull(value);
             key = {};
         } else if (type != json_type::string) {
+            Validate(value);
             problem = "member " + std::string(name) + " is not a string";
         } else {
             key = StringOf(value);
@@ -193,6 +301,15 @@ std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordView
                       std::all_of(views.images.begin(), views.images.end(), ObjectKey::IsSafe);
     if (safe) {
         return std::nullopt;
+    }
+    const auto hasRawControl = [text](std::string_view key) {
+        return LiesIn(key, text) && std::any_of(key.begin(), key.end(), [](char c) {
+                   return static_cast<unsigned char>(c) < 0x20;
+               });
+    };
+    if (std::any_of(views.single.begin(), views.single.end(), hasRawControl) ||
+        std::any_of(views.images.begin(), views.images.end(), hasRawControl)) {
+        throw ObjectsListError("not valid JSON: a control character inside a string");
     }
     for (std::size_t i = 0; i < views.single.size(); ++i) {
         const std::string_view key = views.single[i];
@@ -224,6 +341,7 @@ void ParseArray(simdjson::padded_string_view text, Findings& found) {
     // Records take some hundred bytes each: room for most lists at once.
     found.records.reserve(text.size() / 128);
     try {
+        const std::string_view input(text.data(), text.size());
         simdjson::ondemand::parser parser;
         simdjson::ondemand::document document = parser.iterate(text);
         if (document.type().value() != json_type::array) {
@@ -231,7 +349,7 @@ void ParseArray(simdjson::padded_string_view text, Findings& found) {
         }
         RecordViews views;
         for (simdjson::ondemand::value item : document.get_array()) {
-            if (auto problem = ReadRecord(item, views)) {
+            if (auto problem = ReadRecord(item, views, input)) {
                 if (found.reasons.size() < ObjectsList::MaxReasonsKept) {
                     found.reasons.emplace_back(found.elements, std::move(*problem));
                 }

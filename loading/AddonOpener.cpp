@@ -10,6 +10,7 @@
 #include "engine/core/UnhandledExceptions.h"
 #include "engine/platform/FileOpener.h"
 #include "engine/platform/Paths.h"
+#include "loading/AddonArchiveCheck.h"
 
 namespace {
 
@@ -57,6 +58,12 @@ Checked Check(const fs::path& pathToAddon) {
     return {std::move(file), std::nullopt};
 }
 
+struct HandOver {
+    // What is wrong with the file, when it was not handed over.
+    std::optional<std::string> damaged;
+    engine::FileOpener::Result opened;
+};
+
 OpenAddonResult FromOpener(const engine::FileOpener::Result& opened, const fs::path& file) {
     switch (opened.outcome) {
         case engine::FileOpener::Outcome::Opened:
@@ -96,8 +103,22 @@ engine::Task<OpenAddonResult> AddonOpener::OpenAddon(fs::path pathToAddon) {
         engine::UnhandledExceptions::Report(failure);
         co_return OpenAddonResult::Unknown;
     }
-    // Named: GCC 12 destroys a temporary of a co_await expression twice.
-    auto handOver = [file] { return engine::FileOpener::OpenWith(file); };
-    engine::FileOpener::Result opened = co_await engine::RunOnWorker(std::move(handOver));
-    co_return FromOpener(opened, file);
+    // Named: GCC 12 destroys a temporary of a co_await expression twice. The archive is read on
+    // the worker too, before every hand-over: a file cut short or damaged since it was prepared
+    // must not reach the game.
+    auto handOver = [file]() -> HandOver {
+        if (auto problem = AddonArchiveCheck::Problem(file)) {
+            std::error_code ignored;
+            fs::remove(file, ignored);
+            return {std::move(problem), {}};
+        }
+        return {std::nullopt, engine::FileOpener::OpenWith(file)};
+    };
+    HandOver handedOver = co_await engine::RunOnWorker(std::move(handOver));
+    if (handedOver.damaged) {
+        engine::Log::Warning("the add-on file '" + file.string() + "' is damaged (" +
+                             *handedOver.damaged + "); it is deleted and must be prepared again");
+        co_return OpenAddonResult::Deleted;
+    }
+    co_return FromOpener(handedOver.opened, file);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Hands a prepared add-on file to the game through the desktop's open-with program (see
 // engine::FileOpener), after checking that it can work: the file must be a regular file inside the
-// app's data folder, and the game's data folder must exist (the test for an installed game).
+// app's data folder, and the game's data folder must exist (the test for an installed game), and
+// the file must be a whole archive (checked before every hand-over; a damaged one is deleted and
+// reported as Deleted, so it is prepared again).
 // Failures are results, never exceptions; unexpected ones are reported as unhandled exceptions.
 // Main thread only.
 

@@ -2,13 +2,24 @@
 // Bounds of one HTTP download: how large the object may be, and when a transfer counts as failed.
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 
 struct DownloadSettings {
     // Larger objects are refused: announced ones before the body is read, others once they pass.
     std::uint64_t sizeLimit = std::uint64_t{1} << 30;
     long connectTimeoutSeconds = 30;
-    // A transfer slower than this many bytes a second for lowSpeedSeconds is given up.
-    long lowSpeedBytesPerSecond = 1;
-    long lowSpeedSeconds = 60;
+    // A transfer slower than this many bytes a second for lowSpeedSeconds is given up: the
+    // slowest rate a user still waits for, over a window long enough for a slow start.
+    long lowSpeedBytesPerSecond = 1024;
+    long lowSpeedSeconds = 20;
+    // The whole transfer is given up after this many seconds; 0: no limit.
+    long timeLimitSeconds = 0;
     long maxRedirects = 5;
+    // Why a copy of this kind of object is unusable (it does not parse or decode), or none; none
+    // set: every copy is usable. Run on the download's worker on a copy found in the cache before
+    // it is trusted (a damaged one is deleted and fetched without a condition). Thread-safe.
+    std::function<std::optional<std::string>(const std::filesystem::path&)> copyCheck;
 };

@@ -28,10 +28,11 @@ public:
     bool IsLoading() const { return _download != nullptr; }
 
     // Completes with 200 when the file was written or the copy on disk is current (a 304 answer
-    // or a Last-Modified not later than the copy's time), else with the answer's status and the
-    // file untouched. Fails with engine::OperationCancelled after Cancel, HttpRequestError for
-    // the connection, redirects, TLS or an address that is not http or https,
-    // ObjectTooLargeError, or std::filesystem::filesystem_error for the file system.
+    // or a Last-Modified equal to the one kept for the copy), else with the answer's status and
+    // the file untouched. Fails with engine::OperationCancelled after Cancel, HttpRequestError
+    // for the connection, redirects, TLS or an address that is not http or https,
+    // ObjectTooLargeError, KeyCollisionError, or std::filesystem::filesystem_error for the file
+    // system.
     engine::Task<int> Load(std::string urlToDownloadFrom, FileInFolder fileToWrite);
     // Stops the running download; nothing when idle.
     void Cancel();

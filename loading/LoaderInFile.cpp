@@ -10,6 +10,7 @@
 #include "loading/FolderToSave.h"
 #include "loading/HttpRequestError.h"
 #include "loading/HttpStatusName.h"
+#include "loading/KeyCollisionError.h"
 #include "loading/ObjectKey.h"
 #include "loading/UrlDisplay.h"
 
@@ -56,9 +57,12 @@ engine::Task<LoadResult> LoaderInFile::Load() {
 
     LoadResult result = LoadResult::NoAccess;
     FileInFolder file{_place.cacheFolder, _fileKeyInBucket};
-    if (const auto problem = ObjectKey::Problem(_fileKeyInBucket)) {
+    if (_refused) {
+        // Said once already.
+    } else if (const auto problem = ObjectKey::Problem(_fileKeyInBucket)) {
         engine::Log::Error("bucket key " + ObjectKey::Quoted(_fileKeyInBucket) +
                            " refused: " + *problem);
+        _refused = true;
     } else {
         result =
             co_await Download(_place.bucketUrl + "/" + ObjectKey::UrlPath(_fileKeyInBucket), file);
@@ -81,6 +85,11 @@ engine::Task<LoadResult> LoaderInFile::Download(std::string url, FileInFolder fi
     } catch (const HttpRequestError& failure) {
         engine::Log::Warning(failure.what());
         co_return LoadResult::ConnectionError;
+    } catch (const KeyCollisionError& failure) {
+        engine::Log::Warning(std::string("bucket key ") + ObjectKey::Quoted(_fileKeyInBucket) +
+                             " refused: " + failure.what() + "; its part is left out");
+        _refused = true;
+        co_return LoadResult::NoAccess;
     } catch (const std::filesystem::filesystem_error& failure) {
         if (IsAccessRefused(failure.code())) {
             engine::Log::Error(engine::Log::Describe(failure));
@@ -101,8 +110,13 @@ LoadResult LoaderInFile::HandleHttpStatusCode(int code, const std::string& urlTo
         case 500:
         case 502:
         case 520:
+            // The server's own failure: expected now and then, so a warning, but never silent.
+            engine::Log::Warning(HttpStatusName(code) + " " +
+                                 UrlDisplay::WithoutCredentials(urlToFile));
             return LoadResult::InternalError;
         case 499:
+            engine::Log::Warning(HttpStatusName(code) + " " +
+                                 UrlDisplay::WithoutCredentials(urlToFile));
             return LoadResult::ConnectionError;
         default:
             break;

@@ -1,8 +1,9 @@
 #pragma once
 // Loads one object of the remote bucket into the cache folder, under its key (a key with "/"
 // makes sub-folders), and turns the HTTP status and every failure into a LoadResult. A key that
-// could lead outside the cache folder is refused (NoAccess, logged) before anything is requested
-// or written. Main thread only.
+// could lead outside the cache folder, or that collides with another key's file or folder
+// ("x/y" beside "x/y/z"), is refused (NoAccess, logged once) before anything is requested or
+// written, and every later Load ends with NoAccess at once. Main thread only.
 
 #include <filesystem>
 #include <optional>
@@ -41,10 +42,13 @@ public:
     engine::Task<LoadResult> Load() override;
     void Cancel() override { _loader.Cancel(); }
 
+    bool IsRefused() const override { return _refused; }
+
     const std::string& FileKeyInBucket() const { return _fileKeyInBucket; }
 
-    // 200 is Success; 403, 500, 502 and 520 InternalError; every other status ConnectionError,
-    // and all but 499 are logged and reported as "<status name> <url>".
+    // 200 is Success; 403, 500, 502 and 520 InternalError; every other status ConnectionError.
+    // Every status but 200 is logged as "<status name> <url>"; all but 403, 499, 500, 502 and 520
+    // are also reported, as errors.
     static LoadResult HandleHttpStatusCode(int code, const std::string& urlToFile);
     // DiskFull for a full disk or quota or a file grown past its limit, InternalError for the
     // "Win32 IO returned 997" failure; anything else is logged, reported and UnknownError.
@@ -58,6 +62,7 @@ private:
     const std::string _fileKeyInBucket;
     const Place _place;
     std::optional<std::filesystem::path> _pathToLoadedFile;
+    bool _refused = false;
     engine::Event<> _onLoadingStart;
     engine::Event<int> _onProgressUpdate;
     engine::Event<LoadResult> _onLoadEnd;

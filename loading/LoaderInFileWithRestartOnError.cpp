@@ -24,6 +24,10 @@ engine::Task<void> LoaderInFileWithRestartOnError::RestartAfterWait(LoadResult r
         _cooldownBeforeNextRequest = 1;
         co_return;
     }
+    // A refused key was logged once; no later attempt can do better.
+    if (_fileLoader->IsRefused()) {
+        co_return;
+    }
     co_await engine::WaitSecondsUnscaled(static_cast<float>(_cooldownBeforeNextRequest));
     UpCooldown();
     co_await _fileLoader->Load();

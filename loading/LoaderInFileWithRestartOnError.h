@@ -25,6 +25,7 @@ public:
 
     bool IsLoading() const override { return _fileLoader->IsLoading(); }
     bool IsLoaded() const override { return _fileLoader->IsLoaded(); }
+    bool IsRefused() const override { return _fileLoader->IsRefused(); }
     const std::optional<std::filesystem::path>& PathToLoadedFile() const override {
         return _fileLoader->PathToLoadedFile();
     }

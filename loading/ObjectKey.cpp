@@ -16,6 +16,46 @@ bool IsUnreserved(unsigned char c) {
            c == '.' || c == '_' || c == '~';
 }
 
+// The code point of the invisible control character (C1, or one that changes the direction of
+// text) whose UTF-8 form starts at `at`, and the form's length; {0, 0} for anything else. Such
+// characters make a key, and a log line that shows it, read differently from what it is.
+struct Invisible {
+    char32_t codePoint = 0;
+    std::size_t length = 0;
+};
+
+Invisible InvisibleControlAt(std::string_view key, std::size_t at) {
+    const auto byte = [&](std::size_t i) {
+        return at + i < key.size() ? static_cast<unsigned char>(key[at + i]) : 0u;
+    };
+    const unsigned lead = byte(0);
+    if (lead == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) {
+        return {static_cast<char32_t>(byte(1)), 2};
+    }
+    if (lead == 0xD8 && byte(1) == 0x9C) {
+        return {U'\u061C', 2};
+    }
+    if (lead == 0xE2) {
+        const char32_t codePoint = 0x2000 | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+        if ((byte(1) & 0xC0) == 0x80 && (byte(2) & 0xC0) == 0x80 &&
+            (codePoint == 0x200E || codePoint == 0x200F ||
+             (codePoint >= 0x202A && codePoint <= 0x202E) ||
+             (codePoint >= 0x2066 && codePoint <= 0x2069))) {
+            return {codePoint, 3};
+        }
+    }
+    return {};
+}
+
+bool HasInvisibleControl(std::string_view key) {
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (InvisibleControlAt(key, i).length != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 constexpr std::uint64_t Ones = 0x0101010101010101;
 constexpr std::uint64_t Lows = 0x7F7F7F7F7F7F7F7F;
 
@@ -63,12 +103,14 @@ bool ObjectKey::IsSafe(std::string_view key) {
     }
     std::size_t partStart = 0;
     std::size_t i = 0;
+    std::uint64_t highBits = 0;
     for (; i + 8 <= key.size(); i += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, key.data() + i, sizeof word);
         if (HasControlOrBackslash(word)) {
             return false;
         }
+        highBits |= word & ~Lows;
         for (std::uint64_t slashes = ZeroBytes(word ^ (Ones * '/')); slashes != 0;
              slashes &= slashes - 1) {
             const std::size_t slash = i + static_cast<std::size_t>(std::countr_zero(slashes)) / 8;
@@ -83,6 +125,7 @@ bool ObjectKey::IsSafe(std::string_view key) {
         if (IsControl(c) || c == '\\') {
             return false;
         }
+        highBits |= c & 0x80;
         if (c == '/') {
             if (!IsSafePart(key, partStart, i)) {
                 return false;
@@ -90,7 +133,8 @@ bool ObjectKey::IsSafe(std::string_view key) {
             partStart = i + 1;
         }
     }
-    return IsSafePart(key, partStart, key.size());
+    // Only keys beyond ASCII can hold an invisible control character.
+    return IsSafePart(key, partStart, key.size()) && (highBits == 0 || !HasInvisibleControl(key));
 }
 
 std::optional<std::string> ObjectKey::Problem(std::string_view key) {
@@ -112,6 +156,13 @@ std::optional<std::string> ObjectKey::Problem(std::string_view key) {
     for (unsigned char c : key) {
         if (IsControl(c)) {
             return "contains a control character";
+        }
+    }
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const Invisible invisible = InvisibleControlAt(key, i);
+        if (invisible.length != 0) {
+            return invisible.codePoint < 0x100 ? "contains a C1 control character"
+                                               : "contains a bidirectional control character";
         }
     }
     std::size_t partStart = 0;
@@ -143,11 +194,20 @@ std::string ObjectKey::UrlPath(std::string_view key) {
 std::string ObjectKey::Quoted(std::string_view key) {
     constexpr std::size_t Shown = 80;
     std::string quoted = "\"";
-    for (unsigned char c : key.substr(0, Shown)) {
+    const std::string_view shown = key.substr(0, Shown);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto c = static_cast<unsigned char>(shown[i]);
+        const Invisible invisible = InvisibleControlAt(shown, i);
         if (IsControl(c)) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
             quoted += escaped;
+        } else if (invisible.length != 0) {
+            char escaped[16];
+            std::snprintf(escaped, sizeof escaped, "\\u%04X",
+                          static_cast<unsigned>(invisible.codePoint));
+            quoted += escaped;
+            i += invisible.length - 1;
         } else {
             quoted += static_cast<char>(c);
         }

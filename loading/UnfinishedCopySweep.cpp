@@ -19,7 +19,9 @@ bool UnfinishedCopySweep::IsTemporaryName(std::string_view fileName) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-int UnfinishedCopySweep::Run(const std::filesystem::path& folder) {
+int UnfinishedCopySweep::Run(const std::filesystem::path& folder,
+                             const std::filesystem::path& keysFolder) {
+    const std::filesystem::path skipped = keysFolder.lexically_normal();
     int removed = 0;
     std::error_code error;
     std::filesystem::recursive_directory_iterator entries(
@@ -39,6 +41,10 @@ int UnfinishedCopySweep::Run(const std::filesystem::path& folder) {
             break;
         }
         std::error_code typeError;
+        if (!skipped.empty() && entry->path().lexically_normal() == skipped) {
+            entry.disable_recursion_pending();
+            continue;
+        }
         if (!std::filesystem::is_regular_file(entry->symlink_status(typeError)) ||
             !IsTemporaryName(entry->path().filename().string())) {
             continue;

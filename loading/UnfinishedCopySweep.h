@@ -10,7 +10,9 @@ class UnfinishedCopySweep {
 public:
     // Whether `fileName` is such a temporary file's name.
     static bool IsTemporaryName(std::string_view fileName);
-    // Removes every such file under `folder` (not following links); returns how many went.
-    // Failures are logged and the sweep goes on.
-    static int Run(const std::filesystem::path& folder);
+    // Removes every such file under `folder` (not following links), except below `keysFolder`,
+    // where files are named by outside keys and a key may look like such a name; returns how
+    // many went. Failures are logged and the sweep goes on.
+    static int Run(const std::filesystem::path& folder,
+                   const std::filesystem::path& keysFolder = {});
 };

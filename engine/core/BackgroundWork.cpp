@@ -18,10 +18,26 @@ Counter& TheCounter() {
     return *counter;
 }
 
-void Add() {
-    Counter& counter = TheCounter();
+Counter& TransferCounter() {
+    static auto* counter = new Counter();
+    return *counter;
+}
+
+void Add(Counter& counter = TheCounter()) {
     std::lock_guard lock(counter.mutex);
     ++counter.running;
+}
+
+void Remove(Counter& counter) {
+    std::lock_guard lock(counter.mutex);
+    if (--counter.running == 0) {
+        counter.idle.notify_all();
+    }
+}
+
+bool WaitUntilNoneRuns(Counter& counter, std::chrono::milliseconds limit) {
+    std::unique_lock lock(counter.mutex);
+    return counter.idle.wait_for(lock, limit, [&] { return counter.running == 0; });
 }
 
 }  // namespace
@@ -41,20 +57,31 @@ BackgroundWork::Scope::Scope(Scope&& other) noexcept : _held(other._held) {
 }
 
 BackgroundWork::Scope::~Scope() {
-    if (!_held) {
-        return;
+    if (_held) {
+        Remove(TheCounter());
     }
-    Counter& counter = TheCounter();
-    std::lock_guard lock(counter.mutex);
-    if (--counter.running == 0) {
-        counter.idle.notify_all();
+}
+
+BackgroundWork::TransferScope::TransferScope() {
+    Add(TransferCounter());
+}
+
+BackgroundWork::TransferScope::TransferScope(TransferScope&& other) noexcept : _held(other._held) {
+    other._held = false;
+}
+
+BackgroundWork::TransferScope::~TransferScope() {
+    if (_held) {
+        Remove(TransferCounter());
     }
 }
 
 bool BackgroundWork::WaitUntilIdle(std::chrono::milliseconds limit) {
-    Counter& counter = TheCounter();
-    std::unique_lock lock(counter.mutex);
-    return counter.idle.wait_for(lock, limit, [&] { return counter.running == 0; });
+    return WaitUntilNoneRuns(TheCounter(), limit);
+}
+
+bool BackgroundWork::WaitForTransfers(std::chrono::milliseconds limit) {
+    return WaitUntilNoneRuns(TransferCounter(), limit);
 }
 
 }  // namespace engine

@@ -26,6 +26,11 @@ struct TextRun {
     FontStyle style;
     Vector2 baselineOrigin;  // left end of the baseline
     Color color;
+    // Distances from the baseline up to the top and down to the bottom of the line's box, when
+    // the run is one line of a laid-out block (0 when unknown). Glyphs drawn at a size rounded to
+    // whole output pixels may outgrow the box by a pixel; they are then moved inside it.
+    float lineAbove = 0.0f;
+    float lineBelow = 0.0f;
 };
 
 struct DrawCommand {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/AxisAlignedQuad.h"
 #include "engine/render/Hasher.h"
+#include "engine/render/ImageScaler.h"
 #include "engine/render/TriangleSplitter.h"
 
 namespace engine {
@@ -40,6 +41,21 @@ PixelRect PixelsBetween(Vector2 topLeft, Vector2 bottomRight) {
     const int top = FramePrimitives::PixelEdge(topLeft.y);
     return {left, top, FramePrimitives::PixelEdge(bottomRight.x) - left,
             FramePrimitives::PixelEdge(bottomRight.y) - top};
+}
+
+// A picture drawn far larger than any screen (a thin strip fitted to a wide frame) is prepared and
+// drawn only where it shows: its target shrinks to its bounds and its source region in step.
+void CropToShown(FramePrimitives::Primitive& primitive) {
+    const PixelRect& target = primitive.target;
+    const PixelRect& shown = primitive.bounds;
+    const Rect& source = primitive.source;
+    const float perPixelX = source.width / static_cast<float>(target.width);
+    const float perPixelY = source.height / static_cast<float>(target.height);
+    primitive.source = {source.x + static_cast<float>(shown.x - target.x) * perPixelX,
+                        source.y + static_cast<float>(shown.y - target.y) * perPixelY,
+                        static_cast<float>(shown.width) * perPixelX,
+                        static_cast<float>(shown.height) * perPixelY};
+    primitive.target = shown;
 }
 }  // namespace
 
@@ -120,10 +136,6 @@ void FramePrimitives::AddQuad(const DrawList& list, std::uint32_t command,
     if (primitive.color.a == 0 || primitive.bounds.IsEmpty()) {
         return;
     }
-    Hasher hasher;
-    hasher.Add(static_cast<int>(primitive.kind));
-    AddColor(hasher, primitive.color);
-    AddRect(hasher, primitive.target);
     if (textured) {
         const Texture& texture = *batch.texture;
         if (texture.Width() == 0 || texture.Height() == 0) {
@@ -133,6 +145,16 @@ void FramePrimitives::AddQuad(const DrawList& list, std::uint32_t command,
         const auto height = static_cast<float>(texture.Height());
         primitive.source = {quad->uv.x * width, quad->uv.y * height, quad->uv.width * width,
                             quad->uv.height * height};
+        if (!ImageScaler::Fits(primitive.target.width, primitive.target.height)) {
+            CropToShown(primitive);
+        }
+    }
+    Hasher hasher;
+    hasher.Add(static_cast<int>(primitive.kind));
+    AddColor(hasher, primitive.color);
+    AddRect(hasher, primitive.target);
+    if (textured) {
+        const Texture& texture = *batch.texture;
         const PictureState state = resources.preparePicture(
             batch.texture, primitive.source, primitive.target.width, primitive.target.height);
         if (state == PictureState::Clear) {
@@ -246,13 +268,33 @@ void FramePrimitives::AddText(const DrawList& list, std::uint32_t command,
     if (primitive.color.a == 0) {
         return;
     }
+    // No glyph reaches twice its size from its baseline: a line wholly outside the clip is left
+    // out before it is measured, which would rasterise it.
+    const Vector2 origin = mapping.ToTarget(run.baselineOrigin);
+    const float reach = 2.0f * static_cast<float>(primitive.pixelSize);
+    if (origin.y + reach < static_cast<float>(clip.y) ||
+        origin.y - reach > static_cast<float>(clip.Bottom()) ||
+        origin.x > static_cast<float>(clip.Right())) {
+        return;
+    }
     const std::optional<TextLine> line = resources.measureText(run, primitive.pixelSize);
     if (!line) {
         return;
     }
-    const Vector2 origin = mapping.ToTarget(run.baselineOrigin);
-    primitive.target = {PixelEdge(origin.x), PixelEdge(origin.y) - line->ascent, line->width,
-                        line->height};
+    const int baseline = PixelEdge(origin.y);
+    int top = baseline - line->ascent;
+    if (run.lineBelow > 0.0f) {
+        // The glyphs come from a font at a whole pixel size, snapped to a whole pixel baseline:
+        // their descent may reach a pixel below the line's box, which a mask of the box would
+        // cut. They move up into the box, as far as the room above them allows.
+        const int boxTop = PixelEdge(origin.y - run.lineAbove * mapping.Scale());
+        const int boxBottom = PixelEdge(origin.y + run.lineBelow * mapping.Scale());
+        const int below = baseline + line->inkBelow - boxBottom;
+        if (below > 0) {
+            top -= std::min(below, std::max(0, baseline - line->inkAbove - boxTop));
+        }
+    }
+    primitive.target = {PixelEdge(origin.x), top, line->width, line->height};
     primitive.bounds = PixelRect::Intersection(primitive.target, clip);
     if (primitive.bounds.IsEmpty()) {
         return;

@@ -2,7 +2,8 @@
 // One frame's draw list as the renderer draws it, in output pixels: rectangles to fill, pictures
 // to copy, triangles to rasterise and text lines to copy, each with the clip in force, the pixels
 // it may touch and a signature for finding what changed since the last frame. Whatever would draw
-// nothing (fully transparent, clipped away, empty) is left out. Main thread only.
+// nothing (fully transparent, clipped away, empty) is left out, and a picture too large to prepare
+// keeps only the part that shows. Main thread only.
 
 #include <SDL.h>
 
@@ -42,6 +43,9 @@ public:
         int width = 0;
         int height = 0;
         int ascent = 0;
+        // Rows the glyphs' ink reaches above and below the baseline.
+        int inkAbove = 0;
+        int inkBelow = 0;
     };
     enum class PictureState { Clear, Prepared, ScaledBySdl };
     // What building needs from the renderer's caches.

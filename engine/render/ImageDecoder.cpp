@@ -20,6 +20,7 @@ namespace engine {
 namespace {
 
 std::atomic<std::int64_t> mostPixels{ImageDecoder::DefaultMostPixels};
+std::atomic<int> mostSide{ImageDecoder::DefaultMostSide};
 
 // SDL_image's loaders call IMG_Init, which stores its global flag word on every load.
 std::mutex& DecodingMutex() {
@@ -53,6 +54,17 @@ void ImageDecoder::SetMostPixels(std::int64_t pixels) {
     mostPixels.store(pixels);
 }
 
+int ImageDecoder::MostSide() {
+    return mostSide.load();
+}
+
+void ImageDecoder::SetMostSide(int side) {
+    if (side <= 0) {
+        throw std::invalid_argument("the picture side limit must be positive");
+    }
+    mostSide.store(side);
+}
+
 std::shared_ptr<Texture> ImageDecoder::LoadFile(const std::filesystem::path& path) {
     const BoundedFileReader::Result file = BoundedFileReader::TryRead(path, MostFileBytes);
     if (file.problem != BoundedFileReader::Problem::None) {
@@ -75,10 +87,14 @@ std::shared_ptr<Texture> ImageDecoder::Decode(std::span<const std::uint8_t> byte
     if (!header) {
         Fail(nameForErrors, problem);
     }
+    const std::string size = std::to_string(header->width) + "x" + std::to_string(header->height);
     if (header->PixelCount() > MostPixels()) {
-        Fail(nameForErrors, std::to_string(header->width) + "x" + std::to_string(header->height) +
-                                " pixels is more than the limit of " +
+        Fail(nameForErrors, size + " pixels is more than the limit of " +
                                 std::to_string(MostPixels()) + " pixels");
+    }
+    if (header->width > MostSide() || header->height > MostSide()) {
+        Fail(nameForErrors, size + " pixels has a side longer than the limit of " +
+                                std::to_string(MostSide()) + " pixels");
     }
     if (!header->complete) {
         Fail(nameForErrors, "the JPEG data stops before the end of the picture (cut short)");
@@ -106,6 +122,7 @@ std::shared_ptr<Texture> ImageDecoder::Decode(std::span<const std::uint8_t> byte
     const int width = rgba->w;
     const int height = rgba->h;
     SDL_FreeSurface(rgba);
+
     return Texture::Create(width, height, std::move(pixels), nameForErrors);
 }
 

@@ -66,6 +66,22 @@ std::uint8_t ToByte(float value) {
 }
 }  // namespace
 
+bool ImageScaler::Fits(int width, int height) {
+    return width <= MostSide && height <= MostSide &&
+           static_cast<std::int64_t>(width) * height <= MostPixels;
+}
+
+bool ImageScaler::Fits(const Texture& picture, Rect region, int width, int height) {
+    if (!Fits(width, height)) {
+        return false;
+    }
+    const auto pictureHeight = static_cast<float>(picture.Height());
+    const float top = std::clamp(region.y, 0.0f, pictureHeight);
+    const float bottom = std::clamp(region.y + region.height, 0.0f, pictureHeight);
+    const auto rows = static_cast<std::int64_t>(std::ceil(bottom) - std::floor(top));
+    return rows * std::max(width, 0) <= MostPixels;
+}
+
 std::vector<std::uint8_t> ImageScaler::Scale(const Texture& picture, Rect region, int width,
                                              int height) {
     const auto pictureWidth = static_cast<float>(picture.Width());
@@ -74,7 +90,8 @@ std::vector<std::uint8_t> ImageScaler::Scale(const Texture& picture, Rect region
     const float top = std::clamp(region.y, 0.0f, pictureHeight);
     const float right = std::clamp(region.x + region.width, 0.0f, pictureWidth);
     const float bottom = std::clamp(region.y + region.height, 0.0f, pictureHeight);
-    if (width <= 0 || height <= 0 || right <= left || bottom <= top) {
+    if (width <= 0 || height <= 0 || right <= left || bottom <= top ||
+        !Fits(picture, region, width, height)) {
         return {};
     }
     const AxisTaps columns(left, right, width);

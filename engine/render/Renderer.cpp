@@ -263,6 +263,7 @@ void Renderer::BeginFrame(Color clear) {
     _textures->Sweep();
     // Pictures the last frame showed stay, whatever the budget.
     _pictures->Sweep(_frame);
+    _textRuns->Sweep(_frame);
     const SDL_Color color = ToSdl(clear);
     if (!(color == _clear)) {
         _clear = color;
@@ -278,11 +279,12 @@ FramePrimitives::Resources Renderer::Resources() {
             return std::nullopt;
         }
         const TextRunCache::Line* line =
-            _textRuns->Get(*_fonts, run.utf8, run.style.weight, run.style.slant, pixelSize);
+            _textRuns->Get(*_fonts, run.utf8, run.style.weight, run.style.slant, pixelSize, _frame);
         if (!line) {
             return std::nullopt;
         }
-        return FramePrimitives::TextLine{line->width, line->height, line->ascent};
+        return FramePrimitives::TextLine{line->width, line->height, line->ascent, line->inkAbove,
+                                         line->inkBelow};
     };
     resources.preparePicture = [this](const std::shared_ptr<Texture>& texture, Rect region,
                                       int width, int height) {
@@ -492,8 +494,8 @@ void Renderer::DrawText(const DrawList& list, const FramePrimitives::Primitive& 
         return;
     }
     const TextRun& run = list.Commands()[primitive.command].text;
-    const TextRunCache::Line* line =
-        _textRuns->Get(*_fonts, run.utf8, run.style.weight, run.style.slant, primitive.pixelSize);
+    const TextRunCache::Line* line = _textRuns->Get(*_fonts, run.utf8, run.style.weight,
+                                                    run.style.slant, primitive.pixelSize, _frame);
     if (!line) {
         return;
     }

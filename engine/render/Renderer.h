@@ -98,6 +98,8 @@ public:
     SDL_Window* Window() const { return _window; }
     // Textures and prepared pictures held for drawing.
     std::size_t CachedTextureCount() const { return _textures->Size() + _pictures->Count(); }
+    // Text lines rasterised so far: a frame whose texts did not change adds none.
+    std::uint64_t TextRasterisations() const { return _textRuns->Rasterisations(); }
 
 private:
     // The pixel format of every texture and of the persistent target.

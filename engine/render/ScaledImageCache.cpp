@@ -111,6 +111,15 @@ ScaledImageCache::Entry ScaledImageCache::Make(const std::shared_ptr<Texture>& t
     Entry entry{key, texture, {}, 0};
     entry.image.width = key.width;
     entry.image.height = key.height;
+    if (!ImageScaler::Fits(*texture, key.region, key.width, key.height)) {
+        // Left to SDL, which scales only what the target shows.
+        entry.image.content = Content::Translucent;
+        Log::Error("cannot prepare picture '" + texture->Name() + "' at " +
+                   std::to_string(key.width) + "x" + std::to_string(key.height) +
+                   ": larger than the limit of " + std::to_string(ImageScaler::MostSide) +
+                   " pixels a side and " + std::to_string(ImageScaler::MostPixels) + " pixels");
+        return entry;
+    }
     const std::vector<std::uint8_t> pixels =
         ImageScaler::Scale(*texture, key.region, key.width, key.height);
     if (pixels.empty()) {

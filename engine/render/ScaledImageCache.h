@@ -45,7 +45,8 @@ public:
     ScaledImageCache& operator=(const ScaledImageCache&) = delete;
 
     // `region` in texels, y down. Null while the region's shown size is still changing: the caller
-    // then scales the texture itself, as it does when the picture could not be made (logged).
+    // then scales the texture itself, as it does when the picture could not be made or is beyond
+    // ImageScaler's bounds (logged).
     // `frame` counts the renderer's frames. The pointer is valid until the next call.
     const Image* Get(const std::shared_ptr<Texture>& texture, Rect region, int width, int height,
                      std::uint64_t frame);

@@ -460,7 +460,7 @@ int Application::Run(const SceneBuilder& buildScene) {
             CheckLoggedErrors();
             return 1;
         }
-        if (_options.mode == RunMode::Headless) {
+        if (_options.mode == RunMode::Headless && _options.waitForWork) {
             // The fixed clock waits for what other threads owe this frame, so that a run plays
             // out the same on a busy machine; only work that never ends lets it go on.
             if (!BackgroundWork::WaitUntilIdle(LongestHeadlessWorkWait)) {
@@ -468,7 +468,12 @@ int Application::Run(const SceneBuilder& buildScene) {
                              std::to_string(LongestHeadlessWorkWait.count()) +
                              " s; the headless clock goes on without it");
             }
-        } else if (!ShouldStop()) {
+            // A transfer may take any time: the frame waits for it at most its own length, so
+            // that the clock does not outrun real time while one runs (a script's waits are at
+            // least real seconds then) and a stalled one never holds the frames.
+            BackgroundWork::WaitForTransfers(std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::duration<float>(HeadlessFrameSeconds)));
+        } else if (_options.mode == RunMode::Window && !ShouldStop()) {
             WaitForNextFrame(hadInput, frameStart);
         }
     }

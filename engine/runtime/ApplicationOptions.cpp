@@ -125,6 +125,8 @@ ApplicationOptions ApplicationOptions::Parse(const std::vector<std::string>& arg
         const std::string& option = reader.Next();
         if (option == "--headless") {
             options.mode = RunMode::Headless;
+        } else if (option == "--free-threads") {
+            options.waitForWork = false;
         } else if (option == "--script") {
             options.script = reader.ValueOf(option);
         } else if (option == "--monkey") {
@@ -186,6 +188,9 @@ ApplicationOptions ApplicationOptions::Parse(const std::vector<std::string>& arg
     if (options.monkeySeed && options.mode != RunMode::Headless) {
         throw OptionsError("option --monkey needs --headless");
     }
+    if (!options.waitForWork && options.mode != RunMode::Headless) {
+        throw OptionsError("option --free-threads needs --headless");
+    }
     if (options.monkeySeed && options.script) {
         throw OptionsError("options --monkey and --script cannot be combined");
     }
@@ -211,6 +216,7 @@ const std::vector<ExtraOption>& ApplicationOptions::EngineOptions() {
          "feed random taps, drags, flings, wheel turns and back presses, the same for a seed "
          "(headless, with --frames)"},
         {"--screenshot", "FILE", "write a PNG of the last frame (headless)"},
+        {"--free-threads", "", "headless frames never wait for work on other threads"},
         {"--frames", "N", "stop a headless run after N frames (default 60 without a script)"},
         {"--data-dir", "DIR",
          "persistent data folder (default: the app's folder in $XDG_DATA_HOME)"},

@@ -52,6 +52,10 @@ struct ApplicationOptions {
     std::optional<SystemLanguage> language;
     std::string scene;
     float renderScale = 0.5f;
+    // Headless frames wait for the work they started on other threads (--free-threads: never,
+    // so that races between those threads and the frames show, under a thread sanitizer above
+    // all).
+    bool waitForWork = true;
     bool showHelp = false;
     bool showVersion = false;
     // Hidden: the manual page is written from the same tables as the usage text.

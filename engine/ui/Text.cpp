@@ -116,7 +116,8 @@ void Text::Draw(DrawList& list, float alpha) {
         color.a *= alpha;
         FontStyle style = run.style;
         style.pixelSize *= scale;
-        list.AddText({run.utf8, style, toWorld.Apply(origin + run.baselineOrigin), color});
+        list.AddText({run.utf8, style, toWorld.Apply(origin + run.baselineOrigin), color,
+                      run.lineAbove * scale, run.lineBelow * scale});
     }
 }
 

@@ -1,16 +1,20 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace engine {
 namespace {
 
-// Bytes [begin, end) of one span's text.
+constexpr std::string_view Ellipsis = "\u2026";
+
+// Bytes [begin, end) of one span's text, or an ellipsis in the span's style where text was cut.
 struct Segment {
     std::size_t span;
     std::size_t begin;
     std::size_t end;
+    bool ellipsis = false;
 };
 
 struct Line {
@@ -24,7 +28,7 @@ struct Line {
 
 void Append(std::vector<Segment>& segments, Segment segment) {
     if (!segments.empty() && segments.back().span == segment.span &&
-        segments.back().end == segment.begin) {
+        segments.back().end == segment.begin && !segments.back().ellipsis && !segment.ellipsis) {
         segments.back().end = segment.end;
     } else {
         segments.push_back(segment);
@@ -65,7 +69,12 @@ public:
                     ++i;
                 } else {
                     const std::size_t length = SequenceLength(text, i);
-                    Append(_word, {span, i, i + length});
+                    if (_wordCharacters < TextLayout::MostWordCharacters) {
+                        Append(_word, {span, i, i + length});
+                    } else if (_wordCharacters == TextLayout::MostWordCharacters) {
+                        _word.push_back({span, i, i, true});
+                    }
+                    ++_wordCharacters;
                     i += length;
                 }
             }
@@ -76,6 +85,9 @@ public:
 
 private:
     std::string_view Text(const Segment& segment) const {
+        if (segment.ellipsis) {
+            return Ellipsis;
+        }
         return std::string_view(_spans[segment.span].utf8)
             .substr(segment.begin, segment.end - segment.begin);
     }
@@ -98,6 +110,7 @@ private:
     }
 
     void FlushWord() {
+        _wordCharacters = 0;
         if (_word.empty()) {
             return;
         }
@@ -141,6 +154,16 @@ private:
     // Called on a line without content; every line takes at least one character.
     void SplitWord() {
         for (const Segment& segment : _word) {
+            if (segment.ellipsis) {
+                const float width = Measure(segment);
+                if (Current().hasContent && !Fits(Current().width + width)) {
+                    StartLine(segment.span);
+                }
+                Current().segments.push_back(segment);
+                Current().width += width;
+                Current().hasContent = true;
+                continue;
+            }
             const std::string_view text = _spans[segment.span].utf8;
             for (std::size_t i = segment.begin; i < segment.end;) {
                 const Segment character{segment.span, i, i + SequenceLength(text, i)};
@@ -161,7 +184,56 @@ private:
     TextMeasurer& _measurer;
     std::vector<Line> _lines;
     std::vector<Segment> _word;
+    std::size_t _wordCharacters = 0;
 };
+
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Byte length of the first `characters` characters of `text`.
+std::size_t PrefixBytes(std::string_view text, std::size_t characters) {
+    std::size_t at = 0;
+    for (; at < text.size() && characters > 0; --characters) {
+        at += SequenceLength(text, at);
+    }
+    return at;
+}
+
+// Cuts lines past MostLineCharacters and a block past MostLines, an ellipsis marking each cut.
+void Bound(std::vector<Line>& lines, std::span<const TextSpan> spans) {
+    if (lines.size() > TextLayout::MostLines) {
+        lines.resize(TextLayout::MostLines);
+        Line& last = lines.back();
+        const std::size_t span = last.segments.empty() ? last.styleSpan : last.segments.back().span;
+        last.segments.push_back({span, 0, 0, true});
+    }
+    for (Line& line : lines) {
+        std::size_t characters = 0;
+        for (std::size_t i = 0; i < line.segments.size(); ++i) {
+            Segment& segment = line.segments[i];
+            const std::string_view text =
+                segment.ellipsis ? Ellipsis
+                                 : std::string_view(spans[segment.span].utf8)
+                                       .substr(segment.begin, segment.end - segment.begin);
+            const std::size_t count = CharacterCount(text);
+            if (characters + count <= TextLayout::MostLineCharacters) {
+                characters += count;
+                continue;
+            }
+            const std::size_t kept = TextLayout::MostLineCharacters - characters;
+            if (!segment.ellipsis) {
+                segment.end = segment.begin + PrefixBytes(text, kept);
+            }
+            const std::size_t cutSpan = segment.span;
+            line.segments.resize(segment.ellipsis || kept == 0 ? i : i + 1);
+            line.segments.push_back({cutSpan, 0, 0, true});
+            break;
+        }
+    }
+}
 
 }  // namespace
 
@@ -172,7 +244,8 @@ TextLayout::TextLayout(std::span<const TextSpan> spans, const TextLayoutSettings
     if (!hasText) {
         return;
     }
-    const std::vector<Line> lines = LineBreaker(spans, settings, measurer).Break();
+    std::vector<Line> lines = LineBreaker(spans, settings, measurer).Break();
+    Bound(lines, spans);
     const float spacing = std::max(0.0f, settings.lineSpacing);
     const float alignFraction = HorizontalFraction(settings.alignment);
 
@@ -194,7 +267,9 @@ TextLayout::TextLayout(std::span<const TextSpan> spans, const TextLayoutSettings
             include(segment.span);
             PlacedRun run;
             run.span = segment.span;
-            run.utf8 = spans[segment.span].utf8.substr(segment.begin, segment.end - segment.begin);
+            run.utf8 = segment.ellipsis ? std::string(Ellipsis)
+                                        : spans[segment.span].utf8.substr(
+                                              segment.begin, segment.end - segment.begin);
             run.style = spans[segment.span].style;
             run.width = measurer.MeasureWidth(run.utf8, run.style);
             run.baselineOrigin.x = lineWidth;
@@ -209,6 +284,8 @@ TextLayout::TextLayout(std::span<const TextSpan> spans, const TextLayoutSettings
         for (std::size_t i = firstRun; i < _runs.size(); ++i) {
             PlacedRun& run = _runs[i];
             run.baselineOrigin = {run.baselineOrigin.x + offset, baseline};
+            run.lineAbove = top - baseline;
+            run.lineBelow = baseline - (top - box);
             const int link = spans[run.span].link;
             if (link < 0) {
                 continue;

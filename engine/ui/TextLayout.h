@@ -1,8 +1,10 @@
 #pragma once
 // Breaks styled spans into lines and places them. Lines break at spaces and '\n'; with word wrap a
 // word wider than the width is broken between characters (never inside a UTF-8 sequence). Spaces
-// at a wrap are dropped. Positions are relative to the block's top-left corner (y-up, so lines go
-// to negative y); BlockOrigin puts the block into a label's rectangle.
+// at a wrap are dropped. The shaped size is bounded whatever the text: a word keeps at most
+// MostWordCharacters characters, a line MostLineCharacters and the block MostLines lines, each cut
+// marked with an ellipsis ("…"). Positions are relative to the block's top-left corner (y-up, so
+// lines go to negative y); BlockOrigin puts the block into a label's rectangle.
 
 #include <cstddef>
 #include <optional>
@@ -32,10 +34,17 @@ struct PlacedRun {
     FontStyle style;
     Vector2 baselineOrigin;
     float width = 0.0f;
+    // From the baseline up to the top and down to the bottom of the line's box.
+    float lineAbove = 0.0f;
+    float lineBelow = 0.0f;
 };
 
 class TextLayout {
 public:
+    static constexpr std::size_t MostWordCharacters = 256;
+    static constexpr std::size_t MostLineCharacters = 1024;
+    static constexpr std::size_t MostLines = 1000;
+
     TextLayout() = default;
     TextLayout(std::span<const TextSpan> spans, const TextLayoutSettings& settings,
                TextMeasurer& measurer = TextMeasurer::Current());

@@ -196,17 +196,32 @@ const DamagedCase DamagedCases[] = {
     {"UnclosedDeepNesting", std::string(5000, '[')},
     {"SecondByteOrderMark", "\xEF\xBB\xBF\xEF\xBB\xBF[]"},
     {"ByteOrderMarkOfUtf16", "\xFF\xFE[\0]\0"},
+    // Invalid JSON inside an element damages the list, in what the list does not use too.
+    {"LoneSurrogateInAnElementThatIsNoObject", R"([{"AddonKey":"a"}, "\uD800"])"},
+    {"BadEscapeInAnUnusedMember", R"([{"AddonKey":"a", "Note": "\q"}])"},
+    {"BrokenLiteralAsAnElement", R"([tru, {"AddonKey":"a"}])"},
+    {"BrokenNullAsAKey", R"([{"AddonKey": nul}])"},
+    {"BrokenNumberInAnUnusedMember", R"([{"AddonKey":"a", "Note": 01}])"},
+    {"MissingCommaInAnUnusedArray", R"([{"AddonKey":"a", "Note": [1 2]}])"},
+    {"MissingColonInAnUnusedObject", R"([{"AddonKey":"a", "Note": {"x" 1}}])"},
+    {"WrongTypeHidingABrokenValue", R"([{"AddonKey": [1,,2]}])"},
+    {"RawControlCharacterInAKey",
+     "[{\"AddonKey\": \"a\x01"
+     "b\"}]"},
+    {"UnusedNestingTooDeep",
+     "[{\"AddonKey\":\"a\", \"Note\": " + std::string(300, '[') + std::string(300, ']') + "}]"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ObjectsListDamaged, ::testing::ValuesIn(DamagedCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-// What the list does not use is skipped by its brackets: odd content there leaves its record out
-// and harms nothing else.
+// What the list does not use may hold odd but valid JSON: its record is left out (no object) or
+// kept, and nothing else is harmed.
 TEST(ObjectsListTest, OddRecordsThatAreNoObjectsAreLeftOut) {
     for (const std::string& record :
-         {std::string(R"("\uD800")"), std::string(R"("\q")"), std::string("1e999999"),
-          std::string(5000, '[') + std::string(5000, ']')}) {
+         {std::string(R"("\u00e9")"), std::string("1e999999"), std::string("-0.5E+3"),
+          std::string(R"({"x": [1, {"y": null}, true, "\u00e9"]})"),
+          std::string(100, '[') + std::string(100, ']')}) {
         const ObjectsList list = ObjectsList::Parse(
             "[" + record +
             R"(, {"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","Note":)" +

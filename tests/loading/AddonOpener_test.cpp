@@ -18,6 +18,7 @@
 #include "engine/platform/Paths.h"
 #include "tests/support/Files.h"
 #include "tests/support/PollUntil.h"
+#include "tests/support/ZipArchive.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ protected:
     }
     fs::path AddonFile(const std::string& name) {
         const fs::path file = dataFolder / "addons" / name;
-        WriteFile(file, "add-on archive");
+        WriteFile(file, testfiles::ZipArchive());
         return file;
     }
     bool ProgramRan() const { return fs::exists(program.string() + ".arguments"); }
@@ -108,11 +109,13 @@ protected:
 // The checks that end the hand-over before any program starts.
 enum class Refusal {
     MissingFile,
+    MissingFileAndGame,
     EmptyPath,
     AFolder,
     GameNotInstalled,
     FileOutsideTheData,
-    LinkLeadingOutside
+    LinkLeadingOutside,
+    CutShortArchive
 };
 
 struct RefusalCase {
@@ -136,6 +139,13 @@ protected:
                 fs::remove(file);
                 return file;
             }
+            case Refusal::MissingFileAndGame: {
+                // The file is looked at first: a missing file is "deleted", whatever the game.
+                fs::remove_all(gameFolder);
+                const fs::path file = AddonFile("gone.mcaddon");
+                fs::remove(file);
+                return file;
+            }
             case Refusal::EmptyPath:
                 return {};
             case Refusal::AFolder:
@@ -154,6 +164,11 @@ protected:
                 fs::create_symlink(outside / "secret.txt", dataFolder / "addons" / "link.mcaddon");
                 return dataFolder / "addons" / "link.mcaddon";
             }
+            case Refusal::CutShortArchive: {
+                const fs::path file = AddonFile("cut.mcaddon");
+                fs::resize_file(file, fs::file_size(file) - 1);
+                return file;
+            }
         }
         return {};
     }
@@ -167,20 +182,27 @@ TEST_P(AddonOpenerRefusalTest, EndsBeforeAnyProgramStarts) {
 
     EXPECT_FALSE(ProgramRan());
     EXPECT_EQ(reported.size(), GetParam().isReported ? 1u : 0u);
+    if (GetParam().refusal == Refusal::CutShortArchive) {
+        EXPECT_FALSE(fs::exists(path)) << "a damaged add-on file stays for the next hand-over";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AddonOpener, AddonOpenerRefusalTest,
-    ::testing::Values(RefusalCase{"MissingFile", Refusal::MissingFile, OpenAddonResult::Deleted,
-                                  false},
-                      RefusalCase{"EmptyPath", Refusal::EmptyPath, OpenAddonResult::Deleted, false},
-                      RefusalCase{"AFolder", Refusal::AFolder, OpenAddonResult::Deleted, false},
-                      RefusalCase{"GameNotInstalled", Refusal::GameNotInstalled,
-                                  OpenAddonResult::NotInstalled, false},
-                      RefusalCase{"FileOutsideTheData", Refusal::FileOutsideTheData,
-                                  OpenAddonResult::Unknown, true},
-                      RefusalCase{"LinkLeadingOutside", Refusal::LinkLeadingOutside,
-                                  OpenAddonResult::Unknown, true}),
+    ::testing::Values(
+        RefusalCase{"MissingFile", Refusal::MissingFile, OpenAddonResult::Deleted, false},
+        RefusalCase{"MissingFileAndGame", Refusal::MissingFileAndGame, OpenAddonResult::Deleted,
+                    false},
+        RefusalCase{"EmptyPath", Refusal::EmptyPath, OpenAddonResult::Deleted, false},
+        RefusalCase{"AFolder", Refusal::AFolder, OpenAddonResult::Deleted, false},
+        RefusalCase{"GameNotInstalled", Refusal::GameNotInstalled, OpenAddonResult::NotInstalled,
+                    false},
+        RefusalCase{"FileOutsideTheData", Refusal::FileOutsideTheData, OpenAddonResult::Unknown,
+                    true},
+        RefusalCase{"LinkLeadingOutside", Refusal::LinkLeadingOutside, OpenAddonResult::Unknown,
+                    true},
+        // Deleted, so that the page prepares it again.
+        RefusalCase{"CutShortArchive", Refusal::CutShortArchive, OpenAddonResult::Deleted, false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct ProgramCase {

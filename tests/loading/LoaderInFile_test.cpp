@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "loading/HttpStatusName.h"
 #include "tests/support/Files.h"
 #include "tests/support/PackagedCopyFixture.h"
 
@@ -64,6 +65,10 @@ TEST_P(LoaderInFileStatus, MapsTheStatusAndReportsTheUnexpectedOnes) {
         EXPECT_EQ(Reports(), "");
         EXPECT_TRUE(errors.empty());
     }
+    // Never silent: every failed answer is logged with its status name.
+    EXPECT_EQ(log.find(HttpStatusName(c.status) + " http://host/key") != std::string::npos,
+              c.status != 200)
+        << log;
 }
 
 const StatusCase StatusCases[] = {

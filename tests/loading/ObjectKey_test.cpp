@@ -36,6 +36,16 @@ const RefusedKey RefusedKeys[] = {
     {"Nul", std::string("a\0b.png", 7)},
     {"Newline", "a\nb.png"},
     {"Delete", "a\x7F.png"},
+    {"C1Control",
+     "a\xC2\x85"
+     "b.png"},
+    {"C1ControlInALongKey",
+     "pictures/sky-castle/\xC2\x9B"
+     "31m/1.png"},
+    {"RightToLeftOverride", "invoice-\xE2\x80\xAEgnp.exe"},
+    {"RightToLeftMark", "a\xE2\x80\x8F.png"},
+    {"LeftToRightIsolate", "pictures/\xE2\x81\xA6x.png"},
+    {"ArabicLetterMark", "a\xD8\x9C.png"},
     {"EmptyPart", "a//b.png"},
     {"TrailingSlash", "a/"},
     {"PartTooLong", std::string(256, 'p')},
@@ -55,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ObjectKeyRefused, ::testing::ValuesIn(RefusedKey
 TEST(ObjectKeyTest, TakesPlainKeysWithFoldersDotsAndTheLongestPart) {
     for (const std::string& key : std::vector<std::string>{
              "objectsList.txt", "pictures/sky castle/1.jpg", "a/b/c.d.png", ".hidden", "a..b",
-             "..x", std::string(255, 'p'), "名前/写真.png"}) {
+             "..x", std::string(255, 'p'), "名前/写真.png", "caf\xC3\xA9/\xC2\xA0.png",
+             "\xE2\x80\x94"
+             "dash/\xE2\x80\xAF"
+             "narrow.png",
+             "عربي/صورة.png"}) {
         EXPECT_EQ(ObjectKey::Problem(key), std::nullopt) << key;
     }
 }
@@ -68,6 +82,10 @@ TEST(ObjectKeyTest, UrlPathEncodesEverythingButUnreservedAndSlash) {
 
 TEST(ObjectKeyTest, QuotedEscapesControlsAndCutsLongKeys) {
     EXPECT_EQ(ObjectKey::Quoted(std::string("a\0b", 3)), "\"a\\x00b\"");
+    EXPECT_EQ(ObjectKey::Quoted("a\xC2\x85"
+                                "b\xE2\x80\xAE"
+                                "c\xC3\xA9"),
+              "\"a\\u0085b\\u202Ec\xC3\xA9\"");
     const std::string quoted = ObjectKey::Quoted(std::string(500, 'k'));
     EXPECT_LT(quoted.size(), 100u);
     EXPECT_NE(quoted.find("…"), std::string::npos);

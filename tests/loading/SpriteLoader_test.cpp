@@ -70,5 +70,18 @@ TEST_F(SpriteLoaderTest, MissingOrCorruptFileFailsTheTaskNamingTheFile) {
     }
 }
 
+TEST_F(SpriteLoaderTest, ACachedStripTooTallFailsTheTaskNamingTheFile) {
+    // 1x20000: few pixels, but fitted to a card it would be scaled to gigabytes.
+    const std::filesystem::path path = folder / "preview";
+    engine::ImageWriter::SavePng(engine::Texture(1, 20000, std::vector<std::uint8_t>(80000, 255)),
+                                 path);
+    auto task = SpriteLoader::LoadSpriteFromFile(path.string());
+    AwaitOnMainThread(task);
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_EQ(FailureOf(task), "cannot decode picture " + path.string() +
+                                   ": 1x20000 pixels has a side longer than the limit of 16384 "
+                                   "pixels");
+}
+
 }  // namespace
 }  // namespace catalogue

@@ -39,6 +39,20 @@ TEST(UnfinishedCopySweepTest, RemovesLeftoversAnywhereInTheFolderAndNothingElse)
     fs::remove_all(folder);
 }
 
+TEST(UnfinishedCopySweepTest, LeavesTheFolderOfKeysAlone) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("sweep-keys-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    // A bucket key may be named like a copy's temporary file: it is a downloaded object.
+    testfiles::WriteFile(folder / "cache/addons/castle.mcaddon.part-Q1w2E3", "an object");
+    testfiles::WriteFile(folder / "addons/castle.mcaddon.part-Q1w2E3", "half");
+
+    EXPECT_EQ(UnfinishedCopySweep::Run(folder, folder / "cache"), 1);
+    EXPECT_TRUE(fs::exists(folder / "cache/addons/castle.mcaddon.part-Q1w2E3"));
+    EXPECT_FALSE(fs::exists(folder / "addons/castle.mcaddon.part-Q1w2E3"));
+    fs::remove_all(folder);
+}
+
 TEST(UnfinishedCopySweepTest, AMissingFolderHasNothingToSweep) {
     EXPECT_EQ(UnfinishedCopySweep::Run(fs::temp_directory_path() / "no-such-folder-for-sweep"), 0);
 }

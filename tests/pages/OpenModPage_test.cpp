@@ -38,6 +38,7 @@
 #include "tests/support/PagesScene.h"
 #include "tests/support/PointerGestures.h"
 #include "tests/support/ScriptedFileLoader.h"
+#include "tests/support/ZipArchive.h"
 
 namespace catalogue {
 namespace {
@@ -342,7 +343,7 @@ class OpenModPageHandOverTest : public OpenModPageTest,
 
 TEST_P(OpenModPageHandOverTest, TheOpenButtonExplainsAFailedHandOver) {
     const fs::path file = engine::Paths::PersistentDataPath() / "addons" / "castle.mcaddon";
-    testfiles::WriteFile(file, "add-on");
+    testfiles::WriteFile(file, testfiles::ZipArchive());
     const fs::path game = engine::Paths::PersistentDataPath() / "game";
     fs::create_directories(game);
     AddonOpener::SetGameDataFolder(game);

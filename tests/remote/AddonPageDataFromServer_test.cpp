@@ -86,6 +86,50 @@ TEST_F(AddonPageDataFromServerTest, DownloadsEachPartOnDemandAndRaisesItsEvent) 
                 ReadFile(fs::path(CATALOGUE_SOURCE_ASSETS_DIR) / "addons/sky-castle.mcaddon"));
 }
 
+TEST_F(AddonPageDataFromServerTest, PartsDamagedInTheCacheAreFetchedAgainInTheNextRun) {
+    const AddonPageDataKeys keys = SkyCastle();
+    const std::vector<std::string> damagedKeys{std::string(keys.AddonNameFileKey()),
+                                               std::string(keys.PreviewImageKey()),
+                                               std::string(keys.AddonKey())};
+    // Served from this test's own folder, so that the server's log tells its requests apart.
+    for (const std::string& key : damagedKeys) {
+        WriteFile(served / key, ReadFile(testserver::TestServer::Served() / "bucket" / key));
+    }
+    {
+        AddonPageDataFromServer record(keys, RewardAdType::InterAd, Own());
+        record.LoadAddonName();
+        record.LoadPreviewImage();
+        const engine::Task<LoadResult> addon = record.AddonLoader().Load();
+        ASSERT_TRUE(StepUntil([&] {
+            return record.IsAddonNameLoaded() && record.IsPreviewImageLoaded() &&
+                   addon.IsCompleted();
+        }));
+    }
+    // Damaged on disk in place: the sizes stay, so only parsing, decoding and the archive's
+    // directory can tell.
+    for (const std::string& key : damagedKeys) {
+        std::string bytes = ReadFile(cache / key);
+        std::fill(bytes.end() - std::min<std::ptrdiff_t>(bytes.size(), 64), bytes.end(), '\xff');
+        std::fill(bytes.begin(), bytes.begin() + std::min<std::ptrdiff_t>(bytes.size(), 8), '\xff');
+        WriteFile(cache / key, bytes);
+    }
+
+    AddonPageDataFromServer record(keys, RewardAdType::InterAd, Own());
+    record.LoadAddonName();
+    record.LoadPreviewImage();
+    const engine::Task<LoadResult> addon = record.AddonLoader().Load();
+    ASSERT_TRUE(StepUntil([&] {
+        return record.IsAddonNameLoaded() && record.IsPreviewImageLoaded() && addon.IsCompleted();
+    }));
+    EXPECT_EQ(addon.Result(), LoadResult::Success);
+    EXPECT_EQ(record.GetAddonName().Name.front().Item, "Sky Castle");
+    for (const std::string& key : damagedKeys) {
+        EXPECT_TRUE(ReadFile(cache / key) == ReadFile(served / key)) << key;
+        EXPECT_EQ(Answers("/files/" + TestName() + "/" + key, 200), 2) << key;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(AddonPageDataFromServerTest, AFailedPartIsRetriedUntilItArrives) {
     WriteFile(served / "name.json", R"({"Name": [{"Language": 10, "Item": "Late"}]})");
     AddonPageDataKeys keys{"name.json", "preview.png", "description.json", {}, "addon.mcpack"};

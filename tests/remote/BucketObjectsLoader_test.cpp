@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/BucketData.h"
 #include "tests/remote/RemoteFixture.h"
 
 namespace catalogue {
@@ -97,6 +98,17 @@ TEST_F(BucketObjectsLoaderTest, AMissingListIsAConnectionError) {
     BucketObjectsLoader loader(Own());
     EXPECT_EQ(Await(loader.Load()), LoadResult::ConnectionError);
     EXPECT_FALSE(loader.BucketObjects.has_value());
+}
+
+TEST_F(BucketObjectsLoaderTest, AListThatDripsIsGivenUpAsAConnectionError) {
+    BucketObjectsLoader loader(At("/drip-bucket"));
+    const engine::Task<LoadResult> task = loader.Load();
+    // The list's low-speed window and a margin for a busy machine.
+    ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); },
+                          3.0 * static_cast<double>(BucketData::LowSpeedWindowSeconds)));
+    EXPECT_EQ(task.Result(), LoadResult::ConnectionError);
+    EXPECT_FALSE(loader.BucketObjects.has_value());
+    EXPECT_FALSE(std::filesystem::exists(cache / "objectsList.txt"));
 }
 
 }  // namespace

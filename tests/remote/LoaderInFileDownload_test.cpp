@@ -1,6 +1,8 @@
-// Downloads that succeed or are cancelled, against the test server: progress, freshness by
-// Last-Modified, the temporary file beside the target, keys with folders and odd characters, a
-// full disk, and a symbolic link in the file's place.
+// Downloads that succeed or are cancelled, against the test server: progress, freshness by the
+// kept Last-Modified (also from a server that ignores the condition or dates in the future),
+// copies damaged in the cache, the temporary file in the private folder, keys with folders and
+// odd characters, keys that collide as file and folder, a full disk, and a symbolic link in the
+// file's place.
 
 #include <sys/stat.h>
 
@@ -13,8 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/platform/ProcessSignals.h"
+#include "loading/HttpDownload.h"
 #include "loading/LoaderInFile.h"
+#include "loading/LoaderInFileWithRestartOnError.h"
 #include "tests/remote/RemoteFixture.h"
 #include "tests/support/FileSizeLimit.h"
 
@@ -43,17 +48,6 @@ struct stat StatOf(const fs::path& path) {
     struct stat info {};
     ::lstat(path.c_str(), &info);
     return info;
-}
-
-// How many requests for the path the server answered with the status.
-int Answers(const std::string& path, int status) {
-    const std::string log = ReadFile(TestServer::Runtime() / "logs/access.log");
-    const std::string needle = "GET " + path + " HTTP/1.1\" " + std::to_string(status) + " ";
-    int count = 0;
-    for (auto at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-        ++count;
-    }
-    return count;
 }
 
 class LoaderInFileDownloadTest : public RemoteFixture {};
@@ -113,6 +107,142 @@ TEST_F(LoaderInFileDownloadTest, AnObjectChangedOnTheServerReplacesTheCopy) {
     EXPECT_EQ(ReadFile(cache / "list.txt"), "second, longer");
 }
 
+TEST_F(LoaderInFileDownloadTest, ACopyWithALastModifiedInTheFutureIsNotPinned) {
+    const auto now = fs::file_time_type::clock::now();
+    WriteFile(served / "list.txt", "from a clock that runs ahead");
+    fs::last_write_time(served / "list.txt", now + std::chrono::hours(24 * 365));
+    ASSERT_EQ(Await(LoaderInFile("list.txt", {}, Own()).Load()), LoadResult::Success);
+    // The copy's own time is never later than the download.
+    EXPECT_LE(fs::last_write_time(cache / "list.txt"), fs::file_time_type::clock::now());
+
+    // The server's clock is put right: the new object is older than the first one claimed.
+    WriteFile(served / "list.txt", "new content");
+    fs::last_write_time(served / "list.txt", now - std::chrono::hours(24));
+    EXPECT_EQ(Await(LoaderInFile("list.txt", {}, Own()).Load()), LoadResult::Success);
+    EXPECT_EQ(ReadFile(cache / "list.txt"), "new content");
+}
+
+TEST_F(LoaderInFileDownloadTest, AServerIgnoringTheConditionKeepsAnUnchangedCopyUnwritten) {
+    WriteFile(served / "name.json", R"({"Name": []})");
+    const std::string path = "/ignores-condition/" + TestName() + "/name.json";
+    ASSERT_EQ(Await(LoaderInFile("name.json", {}, At("/ignores-condition/" + TestName())).Load()),
+              LoadResult::Success);
+    const struct stat before = StatOf(cache / "name.json");
+
+    LoaderInFile again("name.json", {}, At("/ignores-condition/" + TestName()));
+    Recorder recorder(again);
+    EXPECT_EQ(Await(again.Load()), LoadResult::Success);
+
+    // Two full answers, the second with the same Last-Modified: its body is not read.
+    EXPECT_EQ(Answers(path, 200), 2);
+    EXPECT_TRUE(recorder.progress.empty());
+    const struct stat after = StatOf(cache / "name.json");
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+// How a copy in the cache is damaged before the next run.
+enum class Damage { CutShort, Overwritten, Grown };
+
+struct DamageCase {
+    const char* name;
+    Damage damage;
+};
+
+void PrintTo(const DamageCase& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class LoaderInFileDamagedCopyTest : public LoaderInFileDownloadTest,
+                                    public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(LoaderInFileDamagedCopyTest, IsDeletedAndFetchedWithoutACondition) {
+    const std::string content = R"({"Name": [{"Language": 10, "Item": "Sky Castle"}]})";
+    WriteFile(served / "name.json", content);
+    DownloadSettings settings;
+    settings.copyCheck = [](const fs::path& file) -> std::optional<std::string> {
+        if (ReadFile(file).back() != '}') {
+            return "not a JSON object";
+        }
+        return std::nullopt;
+    };
+    ASSERT_EQ(Await(LoaderInFile("name.json", settings, Own()).Load()), LoadResult::Success);
+    switch (GetParam().damage) {
+        case Damage::CutShort:
+            fs::resize_file(cache / "name.json", 20);
+            break;
+        case Damage::Overwritten:
+            // Same size, so only the kind's check can tell.
+            WriteFile(cache / "name.json", std::string(content.size(), '\0'));
+            break;
+        case Damage::Grown:
+            WriteFile(cache / "name.json", content + " }");
+            break;
+    }
+
+    EXPECT_EQ(Await(LoaderInFile("name.json", settings, Own()).Load()), LoadResult::Success);
+    EXPECT_EQ(ReadFile(cache / "name.json"), content);
+    const std::string path = "/files/" + TestName() + "/name.json";
+    EXPECT_EQ(Answers(path, 200), 2);
+    EXPECT_EQ(Answers(path, 304), 0);
+    EXPECT_NE(log.find("the cached copy is damaged"), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(LoaderInFile, LoaderInFileDamagedCopyTest,
+                         ::testing::Values(DamageCase{"CutShort", Damage::CutShort},
+                                           DamageCase{"Overwritten", Damage::Overwritten},
+                                           DamageCase{"Grown", Damage::Grown}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+struct CollisionCase {
+    const char* name;
+    const char* first;
+    const char* second;
+};
+
+void PrintTo(const CollisionCase& collision, std::ostream* out) {
+    *out << collision.name;
+}
+
+class LoaderInFileKeyCollisionTest : public LoaderInFileDownloadTest,
+                                     public ::testing::WithParamInterface<CollisionCase> {};
+
+TEST_P(LoaderInFileKeyCollisionTest, TheLaterKeyIsRefusedOnceAndNotRetried) {
+    // An object store holds both; served here from two folders, as one folder cannot.
+    const std::string deep = TestName() + "-deep";
+    const fs::path deepServed = TestServer::Served() / "files" / deep;
+    const bool firstIsFile = std::string(GetParam().first) == "x/y";
+    WriteFile((firstIsFile ? served : deepServed) / GetParam().first, "first");
+    WriteFile((firstIsFile ? deepServed : served) / GetParam().second, "second");
+    const LoaderInFile::Place firstPlace = firstIsFile ? Own() : At("/files/" + deep);
+    const LoaderInFile::Place secondPlace = firstIsFile ? At("/files/" + deep) : Own();
+    ASSERT_EQ(Await(LoaderInFile(GetParam().first, {}, firstPlace).Load()), LoadResult::Success);
+
+    LoaderInFileWithRestartOnError second(
+        std::make_unique<LoaderInFile>(GetParam().second, DownloadSettings{}, secondPlace));
+    int starts = 0;
+    second.OnLoadingStart().Subscribe([&] { ++starts; });
+    EXPECT_EQ(Await(second.Load()), LoadResult::NoAccess);
+    EXPECT_TRUE(second.IsRefused());
+    // Past the first waits of a restart.
+    settleTransfers = true;
+    StepUntil([] { return engine::Time::UnscaledTimeSinceStart() > 4.0; }, 15.0, 0.05f);
+
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ReadFile(cache / GetParam().first), "first");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Reports(), "");
+    EXPECT_NE(log.find(std::string("bucket key \"") + GetParam().second + "\" refused"),
+              std::string::npos)
+        << log;
+    fs::remove_all(deepServed);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoaderInFile, LoaderInFileKeyCollisionTest,
+                         ::testing::Values(CollisionCase{"FileFirst", "x/y", "x/y/z"},
+                                           CollisionCase{"FolderFirst", "x/y/z", "x/y"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 TEST_F(LoaderInFileDownloadTest, AnswerWithoutLastModifiedReplacesAnExistingCopy) {
     // Dated after anything the server has: only a missing Last-Modified can make it go.
     WriteFile(cache / "no-length", "copy");
@@ -145,16 +275,20 @@ TEST_F(LoaderInFileDownloadTest, CancelMidTransferLeavesNeitherTheFileNorItsTemp
     Recorder recorder(loader);
     const engine::Task<LoadResult> task = loader.Load();
 
-    // The body goes to a temporary file beside the target, which keeps the old copy meanwhile.
+    // The body goes to a temporary file in the private folder, where no key reaches, and the
+    // old copy stays meanwhile.
+    const fs::path partial = HttpDownload::PrivateFolder(cache) / "partial";
     ASSERT_TRUE(
         StepUntil([&] { return !recorder.progress.empty() && recorder.progress.back() > 0; }));
     EXPECT_EQ(ReadFile(cache / "big.bin"), "old copy");
-    EXPECT_EQ(FilesUnder(cache).size(), 2u);
+    EXPECT_EQ(FilesUnder(cache), std::vector<fs::path>{"big.bin"});
+    EXPECT_EQ(FilesUnder(partial).size(), 1u);
     loader.Cancel();
 
     EXPECT_EQ(Await(task), LoadResult::Cancel);
     EXPECT_EQ(recorder.events.back(), "Cancel");
     EXPECT_FALSE(loader.IsLoading());
+    EXPECT_TRUE(FilesUnder(partial).empty());
     EXPECT_EQ(FilesUnder(cache), std::vector<fs::path>{"big.bin"});
     EXPECT_EQ(ReadFile(cache / "big.bin"), "old copy");
 }

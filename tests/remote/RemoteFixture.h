@@ -70,6 +70,7 @@ protected:
                 return false;
             }
             if (settleTransfers) {
+                engine::BackgroundWork::WaitForTransfers(std::chrono::seconds(30));
                 engine::BackgroundWork::WaitUntilIdle(std::chrono::seconds(30));
             }
             _frames.Step(frameSeconds);
@@ -103,6 +104,17 @@ protected:
         testfiles::WriteFile(path, "old copy");
         std::filesystem::last_write_time(
             path, std::filesystem::last_write_time(path) - std::chrono::hours(24 * 365 * 10));
+    }
+
+    // How many requests for the path the server answered with the status.
+    static int Answers(const std::string& path, int status) {
+        const std::string log = testfiles::ReadFile(TestServer::Runtime() / "logs/access.log");
+        const std::string needle = "GET " + path + " HTTP/1.1\" " + std::to_string(status) + " ";
+        int count = 0;
+        for (auto at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
+            ++count;
+        }
+        return count;
     }
 
     std::string Reports() const { return testfiles::ReadFile(Root() / "analytics.jsonl"); }

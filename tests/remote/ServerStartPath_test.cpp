@@ -18,6 +18,7 @@
 #include "app/views/StartLoadingPageView.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "loading/HttpDownload.h"
 #include "tests/remote/RemoteFixture.h"
 
 namespace catalogue {
@@ -65,8 +66,10 @@ protected:
 };
 
 TEST_F(ServerStartPathTest, FillsTheStorageAndThenShowsTheList) {
-    testfiles::WriteFile(cache / "pictures/.download-0123456789ab.part", "left by a killed run");
-    testfiles::WriteFile(cache / "pictures/.download-kept.part", "not a name the loader gives");
+    const std::filesystem::path partial = HttpDownload::PrivateFolder(cache) / "partial";
+    testfiles::WriteFile(partial / ".download-0123456789ab.part", "left by a killed run");
+    // In the cache every name is a key's, even one that looks like a temporary file's.
+    testfiles::WriteFile(cache / "pictures/.download-0123456789ab.part", "a key's object");
     StartFrom(Bucket());
     ASSERT_EQ(stack.Count(), 1);
     EXPECT_NE(dynamic_cast<StartLoadingPage*>(stack.Top().get()), nullptr);
@@ -75,7 +78,8 @@ TEST_F(ServerStartPathTest, FillsTheStorageAndThenShowsTheList) {
     EXPECT_EQ(menus, std::vector<std::size_t>{24});
     EXPECT_EQ(storage.GetAddonPageData().size(), 24u);
     EXPECT_EQ(FilesUnder(cache), (std::vector<std::filesystem::path>{
-                                     "objectsList.txt", "pictures/.download-kept.part"}));
+                                     "objectsList.txt", "pictures/.download-0123456789ab.part"}));
+    EXPECT_TRUE(FilesUnder(partial).empty());
 }
 
 TEST_F(ServerStartPathTest, AMissingListShowsTheRestartWhichLoadsTheListOnceItIsThere) {

@@ -54,6 +54,18 @@ TEST(BackgroundWorkTest, ACopyCountsAgainAndAMovedFromScopeNoLonger) {
     EXPECT_TRUE(BackgroundWork::WaitUntilIdle(0ms));
 }
 
+TEST(BackgroundWorkTest, ATransferIsNoWorkTheFramesWaitFor) {
+    std::optional<BackgroundWork::TransferScope> transfer;
+    transfer.emplace();
+    EXPECT_TRUE(BackgroundWork::WaitUntilIdle(0ms));
+    EXPECT_FALSE(BackgroundWork::WaitForTransfers(10ms));
+    std::optional<BackgroundWork::TransferScope> moved(std::move(*transfer));
+    transfer.reset();
+    EXPECT_FALSE(BackgroundWork::WaitForTransfers(0ms)) << "the moved-to scope still runs";
+    moved.reset();
+    EXPECT_TRUE(BackgroundWork::WaitForTransfers(0ms));
+}
+
 TEST(BackgroundWorkTest, AWorkersResultIsWaitingForTheMainThreadOnceTheWaitEnds) {
     MainThread::SetCurrent();
     Task<int> task = RunOnWorker([] {

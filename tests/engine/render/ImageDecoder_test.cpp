@@ -160,6 +160,46 @@ TEST_F(ImageDecoderTest, AHugeSizeInTheHeaderIsRefusedBeforeDecoding) {
               "40000000 pixels");
 }
 
+TEST_F(ImageDecoderTest, ASideLongerThanTheLimitIsRefusedWithTheFileNamed) {
+    // Thin strips of a few hundred bytes pass the pixel count; fitted to a frame they would be
+    // scaled to gigabytes. Each is a whole, valid PNG.
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+    };
+    for (const Case& strip : {Case{"tall.png", 1, 20000}, Case{"wide.png", 20000, 1}}) {
+        const auto picture =
+            test::TwoRowTexture(strip.width, strip.height, {1, 2, 3, 255}, {4, 5, 6, 255});
+        ImageWriter::SavePng(*picture, folder / strip.name);
+        try {
+            ImageDecoder::LoadFile(folder / strip.name);
+            ADD_FAILURE() << strip.name << " decoded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "cannot decode picture " + (folder / strip.name).string() + ": " +
+                          std::to_string(strip.width) + "x" + std::to_string(strip.height) +
+                          " pixels has a side longer than the limit of 16384 pixels");
+        }
+    }
+    const auto longest =
+        test::TwoRowTexture(1, ImageDecoder::DefaultMostSide, {1, 2, 3, 255}, {4, 5, 6, 255});
+    ImageWriter::SavePng(*longest, folder / "longest.png");
+    EXPECT_EQ(ImageDecoder::LoadFile(folder / "longest.png")->Height(),
+              ImageDecoder::DefaultMostSide);
+}
+
+TEST_F(ImageDecoderTest, AHugeAreaWithinTheSideLimitIsRefusedBeforeDecoding) {
+    // 16000x16000 in the header, a few bytes of data.
+    std::vector<std::uint8_t> bytes = {0x89, 'P', 'N',  'G',  '\r', '\n', 0x1A, '\n', 0,    0,
+                                       0,    13,  'I',  'H',  'D',  'R',  0,    0,    0x3E, 0x80,
+                                       0,    0,   0x3E, 0x80, 8,    6,    0,    0,    0};
+    bytes.resize(200, 0);
+    EXPECT_EQ(DecodeFailure(bytes, "area.png"),
+              "cannot decode picture area.png: 16000x16000 pixels is more than the limit of "
+              "40000000 pixels");
+}
+
 TEST_F(ImageDecoderTest, ThePictureSizeLimitIsASetting) {
     const std::vector<std::uint8_t> bytes = JpegBytes();
     ImageDecoder::SetMostPixels(255);
@@ -170,6 +210,14 @@ TEST_F(ImageDecoderTest, ThePictureSizeLimitIsASetting) {
     EXPECT_EQ(failure,
               "cannot decode picture photo.jpg: 16x16 pixels is more than the limit of 255 pixels");
     EXPECT_THROW(ImageDecoder::SetMostPixels(0), std::invalid_argument);
+
+    ImageDecoder::SetMostSide(15);
+    const std::string sideFailure = DecodeFailure(bytes, "photo.jpg");
+    ImageDecoder::SetMostSide(ImageDecoder::DefaultMostSide);
+    EXPECT_EQ(sideFailure,
+              "cannot decode picture photo.jpg: 16x16 pixels has a side longer than the limit of "
+              "15 pixels");
+    EXPECT_THROW(ImageDecoder::SetMostSide(0), std::invalid_argument);
 }
 
 }  // namespace

@@ -60,5 +60,29 @@ TEST(ImageScaler, NothingForAnEmptyRegionOrSize) {
     EXPECT_TRUE(ImageScaler::Scale(picture, {0, 0, 2, 1}, 0, 4).empty());
 }
 
+TEST(ImageScaler, SizesBeyondTheBoundsAreRefusedBeforeScaling) {
+    const Texture strip = Picture(1, 16000, Pixels(16000 * 4, 255));
+    struct Case {
+        const char* what;
+        Rect region;
+        int width;
+        int height;
+    };
+    for (const Case& refused : {
+             Case{"a strip fitted to a card", {0, 0, 1, 16000}, 320, 5'120'000},
+             Case{"a side over the limit", {0, 0, 1, 16}, ImageScaler::MostSide + 1, 1},
+             Case{"an area over the limit", {0, 0, 1, 16}, ImageScaler::MostSide, 4097},
+             Case{"an intermediate pass over the limit", {0, 0, 1, 16000}, 8192, 1},
+         }) {
+        EXPECT_FALSE(ImageScaler::Fits(strip, refused.region, refused.width, refused.height))
+            << refused.what;
+        EXPECT_TRUE(
+            ImageScaler::Scale(strip, refused.region, refused.width, refused.height).empty())
+            << refused.what;
+    }
+    EXPECT_TRUE(ImageScaler::Fits(strip, {0, 0, 1, 16}, ImageScaler::MostSide, 4096));
+    EXPECT_EQ(ImageScaler::Scale(strip, {0, 0, 1, 16000}, 320, 10).size(), 320u * 10 * 4);
+}
+
 }  // namespace
 }  // namespace engine

@@ -67,6 +67,8 @@ TEST(ApplicationOptionsTest, MonkeyTakesItsSeed) {
     const ApplicationOptions options =
         ApplicationOptions::Parse({"--headless", "--monkey", "18446744073709551615"});
     EXPECT_EQ(options.monkeySeed, 18446744073709551615u);
+    EXPECT_TRUE(options.waitForWork);
+    EXPECT_FALSE(ApplicationOptions::Parse({"--headless", "--free-threads"}).waitForWork);
 }
 
 TEST(ApplicationOptionsTest, SafeAreaAndLanguageKeepTheirValues) {
@@ -141,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--safe-area", "0,80,1080,0"},
                     "option --safe-area: 0,80,1080,0 does not lie inside the 1080x1920 screen"},
         RefusedCase{"MonkeyInAWindow", {"--monkey", "1"}, "option --monkey needs --headless"},
+        RefusedCase{
+            "FreeThreadsInAWindow", {"--free-threads"}, "option --free-threads needs --headless"},
         RefusedCase{"MonkeyAndScript",
                     {"--headless", "--monkey", "1", "--script", "a.script"},
                     "options --monkey and --script cannot be combined"},

@@ -89,6 +89,69 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"Emoji", "😀😀😀", 10, true, {"😀😀", "😀"}}),
     testsupport::ByName());
 
+// Hostile texts (a name file holding one 200 000-letter word) are cut to a bounded shaped size.
+struct BoundCase {
+    const char* name;
+    std::string text;
+    float width;
+    bool wrap;
+    std::size_t lines;
+    std::size_t lastLineCharacters;  // the ellipsis included
+};
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+std::size_t Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+class TextLayoutBounds : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(TextLayoutBounds, TheRestIsElided) {
+    const BoundCase& c = GetParam();
+    const TextLayout layout = Lay(c.text, {.width = c.width, .wordWrap = c.wrap});
+    const std::vector<std::string> lines = Lines(layout);
+    ASSERT_EQ(lines.size(), c.lines);
+    EXPECT_EQ(Characters(lines.back()), c.lastLineCharacters);
+    EXPECT_TRUE(lines.back().ends_with("…")) << lines.back().substr(0, 40);
+    std::size_t characters = 0;
+    for (const std::string& line : lines) {
+        characters += Characters(line);
+    }
+    EXPECT_LE(characters, TextLayout::MostLines * (TextLayout::MostLineCharacters + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLayoutBounds,
+    ::testing::Values(
+        BoundCase{"OneLongWordUnwrapped", std::string(200'000, 'W'), 300, false, 1,
+                  TextLayout::MostWordCharacters + 1},
+        // 5 px a glyph in 100 px: 20 a line, the 256 kept letters and the ellipsis on 13 lines.
+        BoundCase{"OneLongWordWrapped", std::string(200'000, 'W'), 100, true, 13,
+                  (TextLayout::MostWordCharacters + 1) % 20},
+        BoundCase{"ALongWordOfManyByteLetters", Repeated("Ж", 10'000), 0, false, 1,
+                  TextLayout::MostWordCharacters + 1},
+        BoundCase{"ALongLineUnwrapped", Repeated("ab ", 100'000), 0, false, 1,
+                  TextLayout::MostLineCharacters + 1},
+        BoundCase{"ManyLines", Repeated("line\n", 5'000), 100, true, TextLayout::MostLines, 5}),
+    testsupport::ByName());
+
+TEST(TextLayout, TextWithinTheBoundsIsNotElided) {
+    const std::string word(TextLayout::MostWordCharacters, 'W');
+    const TextLayout layout = Lay(word, 0, false);
+    EXPECT_EQ(Lines(layout), std::vector<std::string>{word});
+}
+
 TEST(TextLayout, EmptyLinesInsideKeepTheirHeight) {
     const TextLayout layout = Lay("a\n\nb", 100);
     ASSERT_EQ(layout.Runs().size(), 2u);
