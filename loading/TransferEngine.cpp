@@ -252,6 +252,8 @@ void TransferEngine::EndRunning(CURL* easy, std::optional<CURLcode> result) {
         _multiplexed = version == CURL_HTTP_VERSION_2_0;
     }
     curl_multi_remove_handle(_multi, easy);
+    // The job may keep its handle past the engine; the share must not stay in use by it.
+    curl_easy_setopt(easy, CURLOPT_SHARE, nullptr);
     entry->job.end(result);
 }
 
