@@ -108,9 +108,13 @@ AddonPageDataFromServer::AddonPageDataFromServer(AddonPageDataKeys links,
 
 ILoaderInFile& AddonPageDataFromServer::AddonLoader() {
     if (!_addonLoader) {
-        _addonLoader = std::make_unique<LoaderInFile>(
-            std::string(_links.AddonKey()),
-            SettingsWithLimit(BucketData::AddonFileSizeLimit, &AddonArchiveCheck::Problem), _place);
+        DownloadSettings settings =
+            SettingsWithLimit(BucketData::AddonFileSizeLimit, &AddonArchiveCheck::Problem);
+        // The largest objects: an interrupted one goes on where it stopped.
+        settings.resume = DownloadSettings::Resume::Partial;
+        settings.expected = _links.AddonContent();
+        _addonLoader = std::make_unique<LoaderInFile>(std::string(_links.AddonKey()),
+                                                      std::move(settings), _place);
     }
     return *_addonLoader;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "loading/ExpectedContent.h"
+
 namespace catalogue {
 
 class AddonPageDataKeys {
@@ -35,6 +37,10 @@ public:
     std::size_t ImageKeysCount() const { return KeyCount() > 4 ? KeyCount() - 4 : 0; }
     std::string_view ImageKey(std::size_t index) const { return Key(4 + index); }
 
+    // The size and digest the add-on file must have, as far as the list gives them.
+    const ExpectedContent& AddonContent() const { return _addonContent; }
+    void SetAddonContent(const ExpectedContent& content) { _addonContent = content; }
+
     friend bool operator==(const AddonPageDataKeys&, const AddonPageDataKeys&) = default;
 
 private:
@@ -45,6 +51,7 @@ private:
     // The number of keys n, the end offset of each key in the text (n values), then the text of
     // every key back to back; all as 32-bit values before the text. Empty for a default record.
     std::string _packed;
+    ExpectedContent _addonContent;
 };
 
 }  // namespace catalogue

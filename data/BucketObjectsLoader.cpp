@@ -34,7 +34,8 @@ void LogSkipped(const std::string& file, const ObjectsList& list) {
 }  // namespace
 
 BucketObjectsLoader::BucketObjectsLoader(LoaderInFile::Place place)
-    : _fileLoader(BucketObjectsKey, ObjectsListSettings(), std::move(place)) {
+    : _fileLoader(BucketObjectsKey, ObjectsListSettings(), place),
+      _cachedList(place.cacheFolder / BucketObjectsKey) {
     _fileLoader.OnProgressUpdate().Subscribe(this, &BucketObjectsLoader::ForwardProgress);
 }
 
@@ -48,11 +49,25 @@ std::vector<AddonPageDataKeys> BucketObjectsLoader::ConvertToAddonPageDataKeys(
 engine::Task<LoadResult> BucketObjectsLoader::Load() {
     _onLoadingStart.Raise();
     LoadResult result = LoadResult::InProgress;
-    if (!_isParsing) {
-        result = co_await _fileLoader.Load();
+    std::error_code error;
+    if (!_isParsing && !_cacheTried &&
+        std::filesystem::symlink_status(_cachedList, error).type() ==
+            std::filesystem::file_type::regular) {
+        _cacheTried = true;
+        // Put in place only whole by an earlier run; a damaged one is removed and fetched.
+        result = co_await ParseList(_cachedList);
+        if (result == LoadResult::Success) {
+            engine::Log::Info(_cachedList.string() +
+                              ": started from the cached list; it is refreshed for the next start");
+            _refresh = _fileLoader.Load();
+        }
     }
-    if (result == LoadResult::Success) {
-        result = co_await ParseDownloadedList();
+    if (!_isParsing && result != LoadResult::Success) {
+        _cacheTried = true;
+        result = co_await _fileLoader.Load();
+        if (result == LoadResult::Success) {
+            result = co_await ParseDownloadedList();
+        }
     }
     if (result == LoadResult::Success) {
         _onSuccessLoadEnd.Raise();
@@ -62,7 +77,10 @@ engine::Task<LoadResult> BucketObjectsLoader::Load() {
 }
 
 engine::Task<LoadResult> BucketObjectsLoader::ParseDownloadedList() {
-    const std::filesystem::path file = *_fileLoader.PathToLoadedFile();
+    return ParseList(*_fileLoader.PathToLoadedFile());
+}
+
+engine::Task<LoadResult> BucketObjectsLoader::ParseList(std::filesystem::path file) {
     // A named local, not a temporary inside the co_await: GCC 12 destroys a capturing lambda
     // temporary of a co_await expression twice.
     auto parse = [file] {

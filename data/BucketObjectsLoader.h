@@ -4,8 +4,10 @@
 // loaders, every Load is a new run with its own OnLoadingStart and OnLoadEnd, and a second
 // success parses the (then cached) list again. A Load while one runs ends at once with
 // InProgress. A damaged list is logged and reported with what is wrong, the cached copy is
-// removed so that a restart fetches it again, and the load ends with UnknownError. Main thread
-// only.
+// removed so that a restart fetches it again, and the load ends with UnknownError. The first
+// Load starts from a list cached by an earlier run when there is one, at once and whatever the
+// network does, and refreshes the cached copy in the background: a changed list applies at the
+// next start. Main thread only.
 
 #include <optional>
 #include <string>
@@ -48,8 +50,13 @@ public:
 private:
     void ForwardProgress(int percent) { _onProgressUpdate.Raise(percent); }
     engine::Task<LoadResult> ParseDownloadedList();
+    engine::Task<LoadResult> ParseList(std::filesystem::path file);
 
     LoaderInFile _fileLoader;
+    const std::filesystem::path _cachedList;
+    bool _cacheTried = false;
+    // The refresh of the cached list after a start from it; its outcome is only logged.
+    std::optional<engine::Task<LoadResult>> _refresh;
     bool _isParsing = false;
     engine::Event<> _onLoadingStart;
     engine::Event<int> _onProgressUpdate;

@@ -23,6 +23,7 @@
 #include "data/JsonArrayRuns.h"
 #include "data/ListShuffle.h"
 #include "data/ObjectsListError.h"
+#include "loading/ExpectedContent.h"
 #include "loading/ObjectKey.h"
 
 namespace catalogue {
@@ -33,11 +34,25 @@ static_assert(ObjectsList::Padding >= simdjson::SIMDJSON_PADDING);
 using simdjson::ondemand::json_type;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-// The four single keys in the order of Member, then the gallery.
-enum class Member { AddonNameFileKey, PreviewImageKey, DescriptionKey, AddonKey, ImageKeys, None };
+// The four single keys in the order of Member, then the gallery, then what the add-on file must be.
+enum class Member {
+    AddonNameFileKey,
+    PreviewImageKey,
+    DescriptionKey,
+    AddonKey,
+    ImageKeys,
+    Sha256,
+    Size,
+    None
+};
 
-constexpr std::array<std::string_view, 5> MemberNames = {"AddonNameFileKey", "PreviewImageKey",
-                                                         "DescriptionKey", "AddonKey", "ImageKeys"};
+constexpr std::array<std::string_view, 7> MemberNames = {"AddonNameFileKey",
+                                                         "PreviewImageKey",
+                                                         "DescriptionKey",
+                                                         "AddonKey",
+                                                         "ImageKeys",
+                                                         "Sha256",
+                                                         "Size"};
 constexpr std::size_t LongestMemberName = 16;
 static_assert([] {
     for (std::size_t i = 0; i < MemberNames.size(); ++i) {
@@ -178,6 +193,7 @@ void Validate(simdjson::ondemand::value value, int depth = 0) {
 struct RecordViews {
     std::array<std::string_view, 4> single;
     std::vector<std::string_view> images;
+    ExpectedContent addon;
 };
 
 // Why the record cannot be used, or none, filling `views` on the way. Throws simdjson_error for a
@@ -199,6 +215,7 @@ std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordView
                                       std::string_view text) {
     views.single = {};
     views.images.clear();
+    views.addon = {};
     if (item.type().value() != json_type::object) {
         Validate(item);
         return "not an object";
@@ -240,6 +257,29 @@ std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordView
                 } else {
                     views.images.push_back(StringOf(image));
                 }
+            }
+            continue;
+        }
+        if (member == Member::Sha256) {
+            views.addon.sha256.reset();
+            if (type == json_type::string) {
+                views.addon.sha256 = Sha256::FromHex(StringOf(value));
+            }
+            if (type != json_type::null && !views.addon.sha256) {
+                problem = "member Sha256 is not 64 hex digits";
+            }
+            continue;
+        }
+        if (member == Member::Size) {
+            views.addon.size.reset();
+            if (type == json_type::number) {
+                std::uint64_t bytes = 0;
+                if (value.get_uint64().get(bytes) == simdjson::SUCCESS) {
+                    views.addon.size = bytes;
+                }
+            }
+            if (type != json_type::null && !views.addon.size) {
+                problem = "member Size is not a whole number of bytes";
             }
             continue;
         }
@@ -317,6 +357,7 @@ void ParseArray(simdjson::padded_string_view text, Findings& found) {
             } else {
                 found.records.emplace_back(views.single[0], views.single[1], views.single[2],
                                            views.images, views.single[3]);
+                found.records.back().SetAddonContent(views.addon);
             }
             ++found.elements;
         }

@@ -4,8 +4,10 @@
 // case, unknown members are ignored, a null member counts as absent. A record is left out, with
 // its reason kept, when it is not an object, a member has the wrong type, a key is missing or
 // refused (see ObjectKey), or it names more than MaxImageKeys pictures; a missing ImageKeys is an
-// empty gallery. A list that is not valid JSON anywhere, in what it does not use too (unknown
-// members, records that are no objects), is damaged and refused as a whole. Parsing is built for
+// empty gallery. Optional members Sha256 (64 hex digits) and Size (bytes) tell what the add-on
+// file must be; a record with either malformed is left out. A list that is not valid JSON
+// anywhere, in what it does not use too (unknown members, records that are no objects), is
+// damaged and refused as a whole. Parsing is built for
 // speed (simdjson; a list of some megabytes is parsed in runs of whole records on threads of its
 // own, see JsonArrayRuns): 100 000 records take some tens of milliseconds. Any thread.
 

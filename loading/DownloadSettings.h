@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "loading/ExpectedContent.h"
+#include "loading/TransferPriority.h"
+
 namespace catalogue {
 
 struct DownloadSettings {
@@ -24,6 +27,14 @@ struct DownloadSettings {
     // set: every copy is usable. Run on the download's worker on a copy found in the cache before
     // it is trusted (a damaged one is deleted and fetched without a condition). Thread-safe.
     std::function<std::optional<std::string>(const std::filesystem::path&)> copyCheck;
+    // How soon the transfer is wanted against the others of the run.
+    TransferPriority priority = TransferPriority::Visible;
+    // What the body must be; a body that differs is refused (ContentMismatchError).
+    ExpectedContent expected;
+    // Partial: an interrupted body is kept with its validator, and the next download of the key
+    // asks only for the rest (for large files).
+    enum class Resume { No, Partial };
+    Resume resume = Resume::No;
 };
 
 }  // namespace catalogue

@@ -52,6 +52,13 @@ engine::Task<int> FileLoaderByLink::Load(std::string urlToDownloadFrom, FileInFo
     }
 }
 
+void FileLoaderByLink::SetPriority(TransferPriority priority) {
+    _settings.priority = priority;
+    if (_download) {
+        _download->SetPriority(priority);
+    }
+}
+
 void FileLoaderByLink::Cancel() {
     if (_download) {
         _download->Cancel();

@@ -38,11 +38,13 @@ public:
     engine::Task<int> Load(std::string urlToDownloadFrom, FileInFolder fileToWrite);
     // Stops the running download; nothing when idle.
     void Cancel();
+    // Moves the running download and those of later loads ahead of or behind the others.
+    void SetPriority(TransferPriority priority);
 
 private:
     void ReportLoadProgress(const HttpDownload& download);
 
-    const DownloadSettings _settings;
+    DownloadSettings _settings;
     engine::Event<int> _onProgressUpdate;
     std::shared_ptr<HttpDownload> _download;
     int _preventProgress = -1;

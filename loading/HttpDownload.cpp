@@ -7,15 +7,18 @@
 #include <strings.h>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/CancellationToken.h"
 #include "engine/core/Log.h"
+#include "loading/ContentMismatchError.h"
 #include "loading/HttpRequestError.h"
 #include "loading/KeyCollisionError.h"
 #include "loading/ObjectTooLargeError.h"
@@ -27,16 +30,6 @@ namespace {
 
 // Large reads keep the per-call cost small against the network; memory stays flat anyway.
 constexpr long ReceiveBufferBytes = 256 * 1024;
-// How long the worker sleeps in one wait when nothing happens; a cancel wakes it at once.
-constexpr int IdleWaitMilliseconds = 1000;
-
-void InitialiseCurlOnce() {
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (initialised != CURLE_OK) {
-        throw HttpRequestError(std::string("cannot start the HTTP client: ") +
-                               curl_easy_strerror(initialised));
-    }
-}
 
 std::filesystem::filesystem_error FileError(const char* what, const std::filesystem::path& path,
                                             int error) {
@@ -68,6 +61,52 @@ constexpr const char* ValidatorFolderName = "validators";
 // A Last-Modified longer than this is not kept: no copy is asked for with a condition then.
 constexpr std::size_t LongestValidator = 200;
 constexpr std::size_t LongestValidatorFile = 4096;
+// A partial body kept for resuming: "<key hash>.resume", its validator "<key hash>.resume-from".
+constexpr std::string_view PartialSuffix = ".resume";
+constexpr std::string_view PartialValidatorSuffix = ".resume-from";
+
+bool StartsWithIgnoringCase(const std::string& text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           ::strncasecmp(text.c_str(), prefix.data(), prefix.size()) == 0;
+}
+
+// "bytes FIRST-LAST/TOTAL": the first byte, or none.
+std::optional<std::uint64_t> RangeStart(const std::string& contentRange) {
+    constexpr std::string_view Bytes = "bytes ";
+    if (!StartsWithIgnoringCase(contentRange, Bytes)) {
+        return std::nullopt;
+    }
+    std::uint64_t first = 0;
+    std::size_t at = Bytes.size();
+    const std::size_t digitsStart = at;
+    while (at < contentRange.size() && at - digitsStart < 19 && contentRange[at] >= '0' &&
+           contentRange[at] <= '9') {
+        first = first * 10 + static_cast<std::uint64_t>(contentRange[at] - '0');
+        ++at;
+    }
+    if (at == digitsStart || at >= contentRange.size() || contentRange[at] != '-') {
+        return std::nullopt;
+    }
+    return first;
+}
+
+std::string ReadSmallFile(int folderFd, const std::string& name) {
+    const int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return {};
+    }
+    struct stat info {};
+    std::string text;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uint64_t>(info.st_size) <= LongestValidatorFile) {
+        text.resize(static_cast<std::size_t>(info.st_size));
+        if (::read(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            text.clear();
+        }
+    }
+    ::close(fd);
+    return text;
+}
 
 std::string TemporaryName() {
     thread_local std::mt19937_64 random(std::random_device{}());
@@ -184,30 +223,47 @@ HttpDownload::HttpDownload(std::string url, FileInFolder target, DownloadSetting
       _target(std::move(target)),
       _settings(std::move(settings)),
       _privateFolder(PrivateFolder(_target.folder)),
-      _validatorName(ValidatorNameOf(_target.relative.generic_string())) {
-    InitialiseCurlOnce();
-    _multi = curl_multi_init();
-    if (_multi == nullptr) {
-        throw HttpRequestError("cannot start the HTTP client");
-    }
-}
+      _validatorName(ValidatorNameOf(_target.relative.generic_string())),
+      _partialName(_validatorName + std::string(PartialSuffix)),
+      _partialValidatorName(_validatorName + std::string(PartialValidatorSuffix)) {}
 
 HttpDownload::~HttpDownload() {
     Cancel();
-    if (_worker.joinable()) {
-        _worker.join();
+    if (_started) {
+        std::unique_lock lock(_finishMutex);
+        _finishedChanged.wait(lock, [&] { return _finished.load(std::memory_order_acquire); });
     }
-    curl_multi_cleanup(_multi);
 }
 
 void HttpDownload::Start() {
+    _started = true;
+    Submit();
+}
+
+void HttpDownload::Submit() {
     // A transfer, not work that hands its result over soon: no frame waits for it.
-    _worker = std::thread([this, running = engine::BackgroundWork::TransferScope()] { Run(); });
+    auto running = std::make_shared<engine::BackgroundWork::TransferScope>();
+    TransferEngine& transfers = TransferEngine::Shared();
+    _job.store(transfers.Submit({[this] { return Begin(); },
+                                 [this, running](std::optional<CURLcode> result) { End(result); }},
+                                _settings.priority),
+               std::memory_order_release);
+    if (_cancelRequested.load(std::memory_order_acquire)) {
+        transfers.Cancel(_job.load(std::memory_order_acquire));
+    }
+}
+
+void HttpDownload::SetPriority(TransferPriority priority) {
+    if (const TransferEngine::Id job = _job.load(std::memory_order_acquire); job != 0) {
+        TransferEngine::Shared().SetPriority(job, priority);
+    }
 }
 
 void HttpDownload::Cancel() {
     _cancelRequested.store(true, std::memory_order_release);
-    curl_multi_wakeup(_multi);
+    if (const TransferEngine::Id job = _job.load(std::memory_order_acquire); job != 0) {
+        TransferEngine::Shared().Cancel(job);
+    }
 }
 
 std::optional<int> HttpDownload::Percent() const {
@@ -237,8 +293,28 @@ std::filesystem::path HttpDownload::PrivateFolder(const std::filesystem::path& c
 int HttpDownload::RemoveLeftovers(const std::filesystem::path& cacheFolder) {
     int removed = 0;
     const std::filesystem::path privateFolder = PrivateFolder(cacheFolder);
-    // Everything in the temporary folder, and unfinished validator files (their names begin
-    // with a dot, which no hash name does).
+    // Everything in the temporary folder but partial bodies worth resuming, and unfinished
+    // validator files (their names begin with a dot, which no hash name does).
+    const auto staleBefore =
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * StalePartialDays);
+    const auto worthResuming = [&](const std::filesystem::path& file) {
+        const std::string name = file.filename().string();
+        std::filesystem::path partner = file;
+        if (name.ends_with(PartialSuffix)) {
+            partner.replace_filename(
+                name + std::string(PartialValidatorSuffix.substr(PartialSuffix.size())));
+        } else if (name.ends_with(PartialValidatorSuffix)) {
+            partner.replace_filename(name.substr(0, name.size() - PartialValidatorSuffix.size()) +
+                                     std::string(PartialSuffix));
+        } else {
+            return false;
+        }
+        std::error_code ignored;
+        return std::filesystem::symlink_status(partner, ignored).type() ==
+                   std::filesystem::file_type::regular &&
+               std::filesystem::last_write_time(file, ignored) >= staleBefore &&
+               std::filesystem::last_write_time(partner, ignored) >= staleBefore;
+    };
     for (const char* inner : {TemporaryFolderName, ValidatorFolderName}) {
         const bool all = std::string_view(inner) == TemporaryFolderName;
         std::error_code error;
@@ -247,6 +323,7 @@ int HttpDownload::RemoveLeftovers(const std::filesystem::path& cacheFolder) {
             std::error_code ignored;
             if ((all || entry->path().filename().string().starts_with(".")) &&
                 entry->symlink_status(ignored).type() == std::filesystem::file_type::regular &&
+                !(all && worthResuming(entry->path())) &&
                 std::filesystem::remove(entry->path(), ignored)) {
                 ++removed;
             }
@@ -255,14 +332,50 @@ int HttpDownload::RemoveLeftovers(const std::filesystem::path& cacheFolder) {
     return removed;
 }
 
-void HttpDownload::Run() {
+CURL* HttpDownload::Begin() {
+    if (_cancelRequested.load(std::memory_order_acquire)) {
+        return nullptr;
+    }
     try {
-        _status = Transfer();
+        Prepare();
+        return _easy;
     } catch (...) {
         _failure = std::current_exception();
+        return nullptr;
+    }
+}
+
+void HttpDownload::End(std::optional<CURLcode> result) {
+    if (!_failure) {
+        try {
+            _status = Finish(result);
+        } catch (const ContentMismatchError&) {
+            _keepPartial = false;
+            _failure = std::current_exception();
+        } catch (const ObjectTooLargeError&) {
+            _keepPartial = false;
+            _failure = std::current_exception();
+        } catch (...) {
+            _failure = std::current_exception();
+        }
+    }
+    const bool restart = _restartFromZero && !_restarted && !_failure &&
+                         !_cancelRequested.load(std::memory_order_acquire);
+    if (restart || !_keepPartial) {
+        DropPartial();
     }
     DiscardTemporary();
+    _easy = nullptr;
+    _easyHandle.reset();
+    _headers.reset();
+    if (restart) {
+        _restarted = true;
+        Submit();
+        return;
+    }
+    std::lock_guard lock(_finishMutex);
     _finished.store(true, std::memory_order_release);
+    _finishedChanged.notify_all();
 }
 
 std::optional<NoFollowFolder> HttpDownload::OpenTargetFolder(
@@ -279,53 +392,62 @@ std::optional<NoFollowFolder> HttpDownload::OpenTargetFolder(
     }
 }
 
-int HttpDownload::Transfer() {
+void HttpDownload::Prepare() {
+    // A restart from zero begins as a first attempt would.
+    _condition.reset();
+    _answerLastModified.clear();
+    _answerEtag.clear();
+    _answerContentRange.clear();
+    _locationSeen = false;
+    _decided = false;
+    _statusWithoutBody.reset();
+    _callbackFailure = nullptr;
+    _written = 0;
+    _resumeFrom = 0;
+    _resumeValidator.clear();
+    _keepPartial = false;
+    _restartFromZero = false;
+    _digest.reset();
+    _errorText[0] = '\0';
+
     if (auto folder = OpenTargetFolder(NoFollowFolder::Missing::Fail)) {
         ExamineCopy(*folder);
     } else {
         ForgetValidator();
     }
+    if (_settings.resume == DownloadSettings::Resume::Partial) {
+        FindPartial();
+    }
 
-    std::unique_ptr<CURL, void (*)(CURL*)> easy(curl_easy_init(), curl_easy_cleanup);
-    if (!easy) {
+    _easyHandle.reset(curl_easy_init());
+    if (!_easyHandle) {
         throw HttpRequestError("cannot start the HTTP client");
     }
-    _easy = easy.get();
-    char errorText[CURL_ERROR_SIZE] = {};
-    Configure(easy.get(), errorText);
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(nullptr, curl_slist_free_all);
-    if (_condition) {
+    _easy = _easyHandle.get();
+    Configure(_easy, _errorText);
+    if (_resumeFrom > 0) {
+        // The rest of the body the partial file was begun with, or the whole of a changed one.
+        const std::string range = std::to_string(_resumeFrom) + "-";
+        curl_easy_setopt(_easy, CURLOPT_RANGE, range.c_str());
+        _headers.reset(curl_slist_append(nullptr, ("If-Range: " + _resumeValidator).c_str()));
+    } else if (_condition) {
         // The kept value as the server sent it: no round trip through a clock.
-        headers.reset(curl_slist_append(nullptr, ("If-Modified-Since: " + *_condition).c_str()));
-        curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
+        _headers.reset(curl_slist_append(nullptr, ("If-Modified-Since: " + *_condition).c_str()));
     }
-
-    curl_multi_add_handle(_multi, easy.get());
-    std::optional<CURLcode> outcome;
-    while (!outcome && !_cancelRequested.load(std::memory_order_acquire)) {
-        int running = 0;
-        CURLMcode step = curl_multi_perform(_multi, &running);
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(_multi, &queued)) {
-            if (message->msg == CURLMSG_DONE) {
-                outcome = message->data.result;
-            }
-        }
-        if (step == CURLM_OK && !outcome) {
-            step = curl_multi_poll(_multi, nullptr, 0, IdleWaitMilliseconds, nullptr);
-        }
-        if (step != CURLM_OK) {
-            curl_multi_remove_handle(_multi, easy.get());
-            throw HttpRequestError(_shownUrl + ": " + curl_multi_strerror(step));
-        }
+    if (_headers) {
+        curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers.get());
     }
-    curl_multi_remove_handle(_multi, easy.get());
+}
 
+int HttpDownload::Finish(std::optional<CURLcode> outcome) {
     if (!outcome || _cancelRequested.load(std::memory_order_acquire)) {
         throw engine::OperationCancelled();
     }
     if (_callbackFailure) {
         std::rethrow_exception(_callbackFailure);
+    }
+    if (_restartFromZero) {
+        return 0;
     }
     if (_statusWithoutBody && (*outcome == CURLE_OK || *outcome == CURLE_WRITE_ERROR)) {
         return *_statusWithoutBody;
@@ -336,18 +458,36 @@ int HttpDownload::Transfer() {
     }
     if (*outcome != CURLE_OK) {
         std::string message = _shownUrl + ": " + curl_easy_strerror(*outcome);
-        if (errorText[0] != '\0') {
-            message += std::string(" (") + errorText + ")";
+        if (_errorText[0] != '\0') {
+            message += std::string(" (") + _errorText + ")";
         }
         throw HttpRequestError(message);
     }
     if (!_decided || _temporaryFd < 0) {
         throw HttpRequestError(_shownUrl + ": the answer ended before its headers");
     }
+    CheckContent();
     curl_off_t lastModified = -1;
-    curl_easy_getinfo(easy.get(), CURLINFO_FILETIME_T, &lastModified);
+    curl_easy_getinfo(_easy, CURLINFO_FILETIME_T, &lastModified);
+    // A resumed answer's time is that of the object it completes.
+    if (lastModified < 0 && !_answerLastModified.empty()) {
+        lastModified = curl_getdate(_answerLastModified.c_str(), nullptr);
+    }
     PutInPlace(static_cast<std::time_t>(lastModified));
     return 200;
+}
+
+void HttpDownload::CheckContent() {
+    const ExpectedContent& expected = _settings.expected;
+    if (expected.size && _written != *expected.size) {
+        throw ContentMismatchError(_shownUrl + ": " + std::to_string(_written) +
+                                   " bytes where the object list gives " +
+                                   std::to_string(*expected.size) + "; the file is refused");
+    }
+    if (expected.sha256 && _digest && _digest->Finish() != *expected.sha256) {
+        throw ContentMismatchError(_shownUrl + ": its SHA-256 digest is not the object list's " +
+                                   Sha256::Hex(*expected.sha256) + "; the file is refused");
+    }
 }
 
 void HttpDownload::Configure(CURL* easy, char* errorText) {
@@ -406,6 +546,8 @@ bool HttpDownload::OnHeaderLine(const char* line, std::size_t size) {
     if (text.rfind("HTTP/", 0) == 0) {
         _locationSeen = false;
         _answerLastModified.clear();
+        _answerEtag.clear();
+        _answerContentRange.clear();
         return true;
     }
     if (!text.empty()) {
@@ -413,6 +555,14 @@ bool HttpDownload::OnHeaderLine(const char* line, std::size_t size) {
         constexpr std::string_view LastModified = "last-modified:";
         if (::strncasecmp(text.c_str(), LastModified.data(), LastModified.size()) == 0) {
             _answerLastModified = Trimmed(std::string_view(text).substr(LastModified.size()));
+        }
+        constexpr std::string_view Etag = "etag:";
+        if (StartsWithIgnoringCase(text, Etag)) {
+            _answerEtag = Trimmed(std::string_view(text).substr(Etag.size()));
+        }
+        constexpr std::string_view ContentRange = "content-range:";
+        if (StartsWithIgnoringCase(text, ContentRange)) {
+            _answerContentRange = Trimmed(std::string_view(text).substr(ContentRange.size()));
         }
         return true;
     }
@@ -433,6 +583,21 @@ bool HttpDownload::StartBody() {
         _statusWithoutBody = 200;
         return false;
     }
+    if (_resumeFrom > 0 &&
+        (status == 416 || (status == 206 && RangeStart(_answerContentRange) != _resumeFrom))) {
+        // The kept part does not fit the object as it is now: the whole body, afresh.
+        _restartFromZero = true;
+        return false;
+    }
+    if (status == 206 && _resumeFrom > 0) {
+        curl_off_t rest = -1;
+        curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &rest);
+        OpenPartial(false);
+        _announcedLength.store(rest >= 0 ? static_cast<std::int64_t>(_resumeFrom) + rest : -1,
+                               std::memory_order_release);
+        return true;
+    }
+    _resumeFrom = 0;
     if (status != 200) {
         _statusWithoutBody = static_cast<int>(status);
         return false;
@@ -449,7 +614,21 @@ bool HttpDownload::StartBody() {
         throw ObjectTooLargeError(_shownUrl + ": " + std::to_string(length) + " bytes, more than " +
                                   std::to_string(_settings.sizeLimit));
     }
-    CreateTemporary();
+    if (_settings.expected.size && length >= 0 &&
+        static_cast<std::uint64_t>(length) != *_settings.expected.size) {
+        throw ContentMismatchError(_shownUrl + ": " + std::to_string(length) +
+                                   " bytes announced where the object list gives " +
+                                   std::to_string(*_settings.expected.size) +
+                                   "; the file is refused");
+    }
+    if (_settings.resume == DownloadSettings::Resume::Partial) {
+        OpenPartial(true);
+    } else {
+        CreateTemporary();
+    }
+    if (_settings.expected.sha256) {
+        _digest.emplace();
+    }
     _announcedLength.store(length, std::memory_order_release);
     return true;
 }
@@ -462,6 +641,14 @@ bool HttpDownload::OnBodyData(const char* data, std::size_t size) {
     if (_written > _settings.sizeLimit) {
         throw ObjectTooLargeError(_shownUrl + ": more than " + std::to_string(_settings.sizeLimit) +
                                   " bytes");
+    }
+    if (_settings.expected.size && _written > *_settings.expected.size) {
+        throw ContentMismatchError(_shownUrl + ": more than the " +
+                                   std::to_string(*_settings.expected.size) +
+                                   " bytes the object list gives; the file is refused");
+    }
+    if (_digest) {
+        _digest->Add(data, size);
     }
     if (!WriteAll(_temporaryFd, data, size)) {
         throw FileError("cannot write", _temporaryFolder->Path() / _temporaryName, errno);
@@ -502,7 +689,11 @@ void HttpDownload::ExamineCopy(const NoFollowFolder& folder) {
         ForgetValidator();
         return;
     }
-    if (kept && !kept->lastModified.empty()) {
+    // A copy of another size than the list gives is not the published object: it is fetched
+    // without a condition, and kept until a body that is the published one replaces it.
+    const bool listedSize = !_settings.expected.size ||
+                            *_settings.expected.size == static_cast<std::uint64_t>(info.st_size);
+    if (kept && !kept->lastModified.empty() && listedSize) {
         _condition = kept->lastModified;
     }
 }
@@ -554,6 +745,9 @@ void HttpDownload::PutInPlace(std::time_t lastModified) {
         throw FileError("cannot replace", _target.Full(), errno);
     }
     _temporaryName.clear();
+    if (_settings.resume == DownloadSettings::Resume::Partial) {
+        ::unlinkat(_temporaryFolder->Descriptor(), _partialValidatorName.c_str(), 0);
+    }
     KeepValidator();
 }
 
@@ -561,6 +755,10 @@ void HttpDownload::DiscardTemporary() {
     if (_temporaryFd >= 0) {
         ::close(_temporaryFd);
         _temporaryFd = -1;
+    }
+    if (_keepPartial && _temporaryName == _partialName) {
+        // Kept with its validator for the next attempt.
+        _temporaryName.clear();
     }
     if (!_temporaryName.empty() && _temporaryFolder) {
         ::unlinkat(_temporaryFolder->Descriptor(), _temporaryName.c_str(), 0);
@@ -611,6 +809,118 @@ void HttpDownload::KeepValidator() {
         engine::Log::Warning(std::string("the validator of ") + _target.Full().string() +
                              " is not kept: " + failure.what());
     }
+}
+
+void HttpDownload::FindPartial() {
+    std::optional<NoFollowFolder> folder;
+    try {
+        folder = NoFollowFolder::Open(_privateFolder, TemporaryFolderName,
+                                      NoFollowFolder::Missing::Fail);
+    } catch (const std::filesystem::filesystem_error&) {
+        return;
+    }
+    if (!folder) {
+        return;
+    }
+    struct stat info {};
+    const bool exists =
+        ::fstatat(folder->Descriptor(), _partialName.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    // "<key>\n<validator>\n": the key tells a hash collision.
+    const std::string text = ReadSmallFile(folder->Descriptor(), _partialValidatorName);
+    const std::string key = _target.relative.generic_string() + "\n";
+    std::string validator;
+    if (text.starts_with(key) && text.size() > key.size() + 1 && text.back() == '\n') {
+        validator = text.substr(key.size(), text.size() - key.size() - 1);
+    }
+    const bool usable = exists && S_ISREG(info.st_mode) && info.st_size > 0 &&
+                        static_cast<std::uint64_t>(info.st_size) < _settings.sizeLimit &&
+                        !validator.empty() && validator.find('\n') == std::string::npos;
+    if (!usable) {
+        if (exists || !text.empty()) {
+            _temporaryFolder = std::move(folder);
+            DropPartial();
+        }
+        return;
+    }
+    _temporaryFolder = std::move(folder);
+    _resumeFrom = static_cast<std::uint64_t>(info.st_size);
+    _resumeValidator = validator;
+    // Kept until an answer shows it is of no use.
+    _keepPartial = true;
+}
+
+void HttpDownload::OpenPartial(bool fromZero) {
+    _folder = OpenTargetFolder(NoFollowFolder::Missing::Create);
+    _temporaryFolder =
+        NoFollowFolder::Open(_privateFolder, TemporaryFolderName, NoFollowFolder::Missing::Create);
+    const int flags = O_RDWR | O_NOFOLLOW | O_CLOEXEC | (fromZero ? O_CREAT | O_TRUNC : 0);
+    _temporaryFd = ::openat(_temporaryFolder->Descriptor(), _partialName.c_str(), flags, 0644);
+    if (_temporaryFd < 0) {
+        throw FileError("cannot write", _temporaryFolder->Path() / _partialName, errno);
+    }
+    _temporaryName = _partialName;
+    if (fromZero) {
+        _keepPartial = false;
+        // A strong ETag names these very bytes; else the time they were last changed does.
+        const bool strongEtag = !_answerEtag.empty() && !_answerEtag.starts_with("W/");
+        const std::string& validator = strongEtag ? _answerEtag : _answerLastModified;
+        if (!validator.empty() && validator.size() <= LongestValidator) {
+            KeepPartialValidator(validator);
+        }
+        return;
+    }
+    struct stat info {};
+    if (::fstat(_temporaryFd, &info) != 0 ||
+        static_cast<std::uint64_t>(info.st_size) != _resumeFrom ||
+        ::lseek(_temporaryFd, 0, SEEK_END) < 0) {
+        throw FileError("cannot write", _temporaryFolder->Path() / _partialName, errno);
+    }
+    _written = _resumeFrom;
+    _keepPartial = true;
+    if (_settings.expected.sha256) {
+        // The digest covers the kept part too.
+        _digest.emplace();
+        std::vector<char> buffer(std::size_t{1} << 20);
+        for (std::uint64_t at = 0; at < _resumeFrom;) {
+            const ssize_t got =
+                ::pread(_temporaryFd, buffer.data(), buffer.size(), static_cast<off_t>(at));
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                throw FileError("cannot read", _temporaryFolder->Path() / _partialName,
+                                got < 0 ? errno : EIO);
+            }
+            _digest->Add(buffer.data(), static_cast<std::size_t>(got));
+            at += static_cast<std::uint64_t>(got);
+        }
+    }
+}
+
+void HttpDownload::KeepPartialValidator(const std::string& validator) {
+    const std::string text = _target.relative.generic_string() + "\n" + validator + "\n";
+    const int fd = ::openat(_temporaryFolder->Descriptor(), _partialValidatorName.c_str(),
+                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return;
+    }
+    const bool written = WriteAll(fd, text.data(), text.size());
+    if (::close(fd) != 0 || !written) {
+        ::unlinkat(_temporaryFolder->Descriptor(), _partialValidatorName.c_str(), 0);
+        return;
+    }
+    _keepPartial = true;
+}
+
+void HttpDownload::DropPartial() {
+    if (_settings.resume != DownloadSettings::Resume::Partial || !_temporaryFolder) {
+        return;
+    }
+    ::unlinkat(_temporaryFolder->Descriptor(), _partialValidatorName.c_str(), 0);
+    if (_temporaryFd < 0 || _temporaryName != _partialName) {
+        ::unlinkat(_temporaryFolder->Descriptor(), _partialName.c_str(), 0);
+    }
+    _keepPartial = false;
 }
 
 }  // namespace catalogue

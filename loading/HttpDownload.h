@@ -1,5 +1,6 @@
 #pragma once
-// One HTTP GET of an address into a file, run by libcurl on a worker thread of its own. The body
+// One HTTP GET of an address into a file, run by the run's TransferEngine (one worker thread and
+// shared connections for every download). The body
 // is streamed into a temporary file in the cache's private folder (beside the cache folder, where
 // no key can name a file), which replaces the target only once the body is whole, so a failed or
 // cancelled transfer leaves an older copy as it was. Beside each copy
@@ -7,24 +8,31 @@
 // whose size differs from that, or that fails the kind's check, is deleted and fetched without a
 // condition; a sound one is asked for with If-Modified-Since, and a 304 answer, or a 200 answer
 // whose Last-Modified equals the kept one (servers that ignore the condition), keeps it without
-// reading the body. Any other 200 answer replaces it. Only http and https, also for redirects;
-// TLS peers are verified.
+// reading the body. Any other 200 answer replaces it. A body whose size or digest differs from
+// the expected one is refused and the copy kept. With Resume::Partial an interrupted body stays in
+// the private folder with its validator (ETag, else Last-Modified) and the next download asks for
+// the rest with Range and If-Range; a 200 answer, a 416 or a range that does not fit starts from
+// zero. Only http and https, also for redirects; TLS peers are verified.
 // Construction, Start, Result and the destructor belong to one (the main) thread; Cancel,
-// IsFinished and Percent may be called from any thread.
+// SetPriority, IsFinished and Percent may be called from any thread.
 
 #include <curl/curl.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <ctime>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "loading/DownloadSettings.h"
 #include "loading/FileInFolder.h"
 #include "loading/NoFollowFolder.h"
+#include "loading/Sha256.h"
+#include "loading/TransferEngine.h"
 
 namespace catalogue {
 
@@ -33,11 +41,13 @@ public:
     HttpDownload(std::string url, FileInFolder target, DownloadSettings settings);
     HttpDownload(const HttpDownload&) = delete;
     HttpDownload& operator=(const HttpDownload&) = delete;
-    // Cancels a running transfer and waits for the worker to stop.
+    // Cancels a running transfer and waits until the engine has let go of it.
     ~HttpDownload();
 
-    // Starts the worker; call once.
+    // Hands the transfer to the engine; call once.
     void Start();
+    // Moves the transfer ahead of or behind others while it waits for its turn.
+    void SetPriority(TransferPriority priority);
     // Stops a running transfer at once; Result then throws engine::OperationCancelled, unless the
     // file had already been put in place.
     void Cancel();
@@ -49,22 +59,35 @@ public:
 
     // Once finished: 200 when the file was written or the copy on disk is current, else the
     // status of the answer (the file untouched). Throws what ended the transfer:
-    // engine::OperationCancelled, HttpRequestError, ObjectTooLargeError, KeyCollisionError, or
+    // engine::OperationCancelled, HttpRequestError (ContentMismatchError for a body that is not
+    // the expected one), ObjectTooLargeError, KeyCollisionError, or
     // std::filesystem::filesystem_error for the file system.
     int Result() const;
 
     // Removes the temporary files that interrupted downloads (a killed process) left in the
-    // private folder of the cache folder; for the start of a run, before any download. Returns
-    // how many were removed.
+    // private folder of the cache folder, but partial bodies kept for resuming only when stale
+    // (older than StalePartialDays) or without their validator; for the start of a run, before
+    // any download. Returns how many were removed.
     static int RemoveLeftovers(const std::filesystem::path& cacheFolder);
     // The folder beside the cache folder that holds the temporary files and the kept validators:
     // "<cache folder>-private".
     static std::filesystem::path PrivateFolder(const std::filesystem::path& cacheFolder);
+    static constexpr int StalePartialDays = 7;
 
 private:
-    void Run();
-    int Transfer();
+    // On the engine's worker: the configured handle, or null when the download ended before.
+    CURL* Begin();
+    void End(std::optional<CURLcode> result);
+    void Prepare();
+    int Finish(std::optional<CURLcode> outcome);
+    void Submit();
     void Configure(CURL* easy, char* errorText);
+    // Finds a kept partial body of this key and its validator; drops one that cannot be used.
+    void FindPartial();
+    void OpenPartial(bool fromZero);
+    void KeepPartialValidator(const std::string& validator);
+    void DropPartial();
+    void CheckContent();
     // At the end of the final answer's headers: whether the body is to be read.
     bool StartBody();
     bool OnHeaderLine(const char* line, std::size_t size);
@@ -91,11 +114,27 @@ private:
     // The private folder and the name of this key's validator file in it.
     const std::filesystem::path _privateFolder;
     const std::string _validatorName;
-    CURLM* _multi = nullptr;
-    std::thread _worker;
+    // The partial body's and its validator's names in the temporary folder (Resume::Partial).
+    const std::string _partialName;
+    const std::string _partialValidatorName;
+    std::atomic<TransferEngine::Id> _job{0};
+    bool _started = false;
 
     // Worker-only state.
+    std::unique_ptr<CURL, void (*)(CURL*)> _easyHandle{nullptr, curl_easy_cleanup};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
+    char _errorText[CURL_ERROR_SIZE] = {};
     CURL* _easy = nullptr;
+    // Where a resumed body goes on, and the validator it was begun with.
+    std::uint64_t _resumeFrom = 0;
+    std::string _resumeValidator;
+    std::string _answerEtag;
+    std::string _answerContentRange;
+    // The kept partial is worth resuming; false once its body is known to be wrong.
+    bool _keepPartial = false;
+    bool _restartFromZero = false;
+    bool _restarted = false;
+    std::optional<Sha256> _digest;
     // The kept Last-Modified of a sound copy, sent as If-Modified-Since.
     std::optional<std::string> _condition;
     // The final answer's Last-Modified as it came.
@@ -112,9 +151,11 @@ private:
 
     std::atomic<bool> _cancelRequested{false};
     std::atomic<bool> _finished{false};
+    std::mutex _finishMutex;
+    std::condition_variable _finishedChanged;
     std::atomic<std::int64_t> _announcedLength{-1};
     std::atomic<std::uint64_t> _bytesWritten{0};
-    // Set by the worker before _finished.
+    // Set by the engine's worker before _finished.
     int _status = 0;
     std::exception_ptr _failure;
 };

@@ -43,6 +43,8 @@ public:
 
     engine::Task<LoadResult> Load() override;
     void Cancel() override { _loader.Cancel(); }
+    // What the page on screen needs goes before prefetch; see TransferPriority.
+    void SetPriority(TransferPriority priority) { _loader.SetPriority(priority); }
 
     bool IsRefused() const override { return _refused; }
 

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcurl4-openssl-dev nlohmann-json3-dev libsimdjson-dev zlib1g-dev
+  libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsimdjson-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth nginx-light libnginx-mod-http-echo openssl curl python3 zip
   desktop-file-utils appstream dpkg-dev lintian xdg-utils

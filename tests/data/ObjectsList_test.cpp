@@ -48,6 +48,23 @@ TEST(ObjectsListTest, TakesKeysWithEscapesAndParsesInPlaceOrFromACopy) {
     EXPECT_EQ(ObjectsList::Parse(text).Records.at(0), expected);
 }
 
+TEST(ObjectsListTest, ReadsWhatTheAddonFileMustBeWhenGiven) {
+    const std::string digest(64, 'A');
+    const ObjectsList list = ObjectsList::Parse(
+        R"([{"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a",
+             "sha256":")" +
+        digest + R"(","SIZE":1073741824},
+            {"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"b",
+             "Sha256":null,"Size":null}])");
+    ASSERT_EQ(list.Records.size(), 2u);
+    const ExpectedContent& given = list.Records[0].AddonContent();
+    EXPECT_EQ(given.size, std::uint64_t{1} << 30);
+    ASSERT_TRUE(given.sha256);
+    EXPECT_EQ(Sha256::Hex(*given.sha256), std::string(64, 'a'));
+    EXPECT_FALSE(list.Records[1].AddonContent().IsKnown());
+    EXPECT_FALSE(ObjectsList::Parse(TwoRecords).Records[0].AddonContent().IsKnown());
+}
+
 TEST(ObjectsListTest, AllowsAByteOrderMarkAndAnEmptyList) {
     EXPECT_EQ(ObjectsList::Parse(std::string("\xEF\xBB\xBF") + TwoRecords).Records.size(), 2u);
     EXPECT_TRUE(ObjectsList::Parse("[]").Records.empty());
@@ -102,6 +119,15 @@ const SkippedCase SkippedCases[] = {
     {"NulInKey",
      R"({"AddonNameFileKey":"n\u0000x","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a"})",
      R"(key "n\x00x" of AddonNameFileKey refused: contains a control character)"},
+    {"ShortDigest",
+     R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","Sha256":"abc"})",
+     "member Sha256 is not 64 hex digits"},
+    {"NegativeSize",
+     R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","Size":-1})",
+     "member Size is not a whole number of bytes"},
+    {"SizeAsText",
+     R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","Size":"5"})",
+     "member Size is not a whole number of bytes"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ObjectsListSkips, ::testing::ValuesIn(SkippedCases),

@@ -111,5 +111,35 @@ TEST_F(BucketObjectsLoaderTest, AListThatDripsIsGivenUpAsAConnectionError) {
     EXPECT_FALSE(std::filesystem::exists(cache / "objectsList.txt"));
 }
 
+TEST_F(BucketObjectsLoaderTest, StartsFromACachedListAtOnceAndRefreshesItForTheNextStart) {
+    const std::string record =
+        R"({"AddonNameFileKey":"names/%s.json","PreviewImageKey":"p","DescriptionKey":"d",
+            "AddonKey":"a"})";
+    const auto listOf = [&](const std::string& name) {
+        std::string text = record;
+        text.replace(text.find("%s"), 2, name);
+        return "[" + text + "]";
+    };
+    WriteFile(served / BucketObjectsLoader::BucketObjectsKey, listOf("served"));
+
+    // Nobody serves this bucket: the cached list is enough.
+    WriteFile(cache / BucketObjectsLoader::BucketObjectsKey, listOf("cached"));
+    BucketObjectsLoader offline(LoaderInFile::Place{"http://127.0.0.1:9/bucket", cache});
+    const engine::Task<LoadResult> start = offline.Load();
+    EXPECT_EQ(Await(start), LoadResult::Success);
+    EXPECT_EQ(NameKeys(*offline.BucketObjects), std::vector<std::string>{"names/cached.json"});
+
+    // Served: the start takes the cached list, the served one replaces it for the next start.
+    BucketObjectsLoader online(Own());
+    EXPECT_EQ(Await(online.Load()), LoadResult::Success);
+    EXPECT_EQ(NameKeys(*online.BucketObjects), std::vector<std::string>{"names/cached.json"});
+    EXPECT_TRUE(StepUntil([&] {
+        return ReadFile(cache / BucketObjectsLoader::BucketObjectsKey) == listOf("served");
+    }));
+    BucketObjectsLoader next(Own());
+    EXPECT_EQ(Await(next.Load()), LoadResult::Success);
+    EXPECT_EQ(NameKeys(*next.BucketObjects), std::vector<std::string>{"names/served.json"});
+}
+
 }  // namespace
 }  // namespace catalogue

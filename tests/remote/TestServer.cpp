@@ -64,6 +64,10 @@ std::string TestServer::TlsUrl() {
     return "https://127.0.0.1:" + PortIn("tls-port");
 }
 
+std::string TestServer::SecureUrl() {
+    return "https://127.0.0.1:" + PortIn("h2-port");
+}
+
 std::filesystem::path TestServer::Runtime() {
     return RuntimeFolder();
 }

@@ -14,6 +14,9 @@ public:
     static std::string Url();
     // https://127.0.0.1:PORT, with a certificate nobody signed.
     static std::string TlsUrl();
+    // https://127.0.0.1:PORT with HTTP/2, its certificate signed by CaBundle().
+    static std::string SecureUrl();
+    static std::filesystem::path CaBundle() { return Runtime() / "tls" / "ca.pem"; }
     // The server's folder: www/ is what it serves (www/bucket, www/files).
     static std::filesystem::path Runtime();
     static std::filesystem::path Served() { return Runtime() / "www"; }

@@ -3,7 +3,9 @@
 # root, its workers stay root too, so they can read a build folder only root may enter). The
 # config, pid, logs, temporary files and served files all live in RUNTIME.
 #   test-server.sh start RUNTIME BUILD_BUCKET ASSETS   builds the bucket, starts nginx, writes
-#                                                      RUNTIME/port and RUNTIME/tls-port
+#                                                      RUNTIME/port, RUNTIME/tls-port and
+#                                                      RUNTIME/h2-port (HTTPS with HTTP/2, its
+#                                                      certificate signed by RUNTIME/tls/ca.pem)
 #   test-server.sh stop RUNTIME
 #   test-server.sh url RUNTIME                         prints http://127.0.0.1:PORT
 #   test-server.sh run RUNTIME COMMAND ARGS…           runs the command with @SERVER@ in its
@@ -39,6 +41,15 @@ start() {
   head -c $((4 << 20)) /dev/urandom > "$runtime/www/files/big.bin"
   openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=127.0.0.1" \
     -keyout "$runtime/tls/key.pem" -out "$runtime/tls/cert.pem" 2>/dev/null
+  # A test authority of this run only, and a server certificate it signed for 127.0.0.1.
+  openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Catalogue test authority" \
+    -keyout "$runtime/tls/ca-key.pem" -out "$runtime/tls/ca.pem" 2>/dev/null
+  openssl req -newkey rsa:2048 -nodes -subj "/CN=127.0.0.1" \
+    -keyout "$runtime/tls/signed-key.pem" -out "$runtime/tls/signed.csr" 2>/dev/null
+  printf 'subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n' > "$runtime/tls/signed.ext"
+  openssl x509 -req -in "$runtime/tls/signed.csr" -CA "$runtime/tls/ca.pem" \
+    -CAkey "$runtime/tls/ca-key.pem" -CAcreateserial -days 2 -extfile "$runtime/tls/signed.ext" \
+    -out "$runtime/tls/signed.pem" 2>/dev/null
   local user_line=""
   if [ "$(id -u)" -eq 0 ]; then
     user_line="user root root;"
@@ -46,12 +57,15 @@ start() {
   for _ in $(seq 40); do
     local port=$((20000 + RANDOM % 30000))
     local tls_port=$((port + 1))
+    local h2_port=$((port + 2))
     sed -e "s|@RUNTIME@|$runtime|g" -e "s|@PORT@|$port|g" -e "s|@TLS_PORT@|$tls_port|g" \
+        -e "s|@H2_PORT@|$h2_port|g" \
         -e "s|@USER@|$user_line|g" -e "s|@ECHO_MODULE@|$echo_module|g" \
         "$here/nginx.conf.in" > "$runtime/nginx.conf"
     if nginx -p "$runtime" -c "$runtime/nginx.conf" -e "$runtime/logs/error.log" 2>"$runtime/logs/start.log"; then
       echo "$port" > "$runtime/port"
       echo "$tls_port" > "$runtime/tls-port"
+      echo "$h2_port" > "$runtime/h2-port"
       echo "test server on http://127.0.0.1:$port (pid $(cat "$runtime/nginx.pid"))"
       return 0
     fi
@@ -68,9 +82,12 @@ case "${1:-}" in
   url) echo "http://127.0.0.1:$(cat "$2/port")" ;;
   run)
     url="http://127.0.0.1:$(cat "$2/port")"
+    secure_url="https://127.0.0.1:$(cat "$2/h2-port")"
+    export CURL_CA_BUNDLE="$2/tls/ca.pem"
     shift 2
     arguments=()
     for argument in "$@"; do
+      argument="${argument//@SECURE_SERVER@/$secure_url}"
       arguments+=("${argument//@SERVER@/$url}")
     done
     exec "${arguments[@]}"

@@ -12,6 +12,7 @@
 #include "data/CatalogueFile.h"
 #include "engine/platform/AtomicFile.h"
 #include "loading/ObjectKey.h"
+#include "loading/Sha256.h"
 #include "tools/content/ContentCatalogue.h"
 
 namespace bucket {
@@ -26,6 +27,19 @@ ordered_json LocalizedStrings(const std::vector<catalogue::LocalizedString>& tex
         list.push_back({{"Language", static_cast<int>(text.Language)}, {"Item", text.Item}});
     }
     return list;
+}
+
+std::string FileSha256(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    catalogue::Sha256 digest;
+    std::vector<char> buffer(1 << 16);
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+        digest.Add(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        throw std::runtime_error(file.string() + ": cannot read");
+    }
+    return catalogue::Sha256::Hex(digest.Finish());
 }
 
 const std::string& CheckedKey(const std::string& key) {
@@ -126,7 +140,9 @@ BucketSummary BucketBuilder::Build(const fs::path& assetsFolder, const fs::path&
                         {"PreviewImageKey", entry.preview},
                         {"DescriptionKey", descriptionKey},
                         {"ImageKeys", entry.images},
-                        {"AddonKey", entry.file}});
+                        {"AddonKey", entry.file},
+                        {"Sha256", FileSha256(bucketFolder / entry.file)},
+                        {"Size", fs::file_size(bucketFolder / entry.file)}});
     }
     writer.Text(catalogue::BucketObjectsLoader::BucketObjectsKey, list.dump(2) + "\n");
     writer.summary.addons = static_cast<int>(entries.size());
