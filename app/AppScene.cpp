@@ -41,6 +41,7 @@
 #include "data/AddonPageDataElementsContainer.h"
 #include "data/AddonPageDataStorage.h"
 #include "data/BucketData.h"
+#include "data/CatalogueFeatures.h"
 #include "data/CatalogueFile.h"
 #include "data/ListShuffle.h"
 #include "engine/audio/AudioSource.h"
@@ -196,6 +197,8 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     // First, so that a full-screen ad takes the back key before the page watcher sees it.
     sdk::AdScreen::Create(scene);
 
+    const CatalogueFeatures features = CatalogueFeatures::Load(
+        engine::Paths::PackagedAssetsPath() / "settings" / CatalogueFeatures::FileName);
     scene.CreateObject("PagesController").AddComponent<UIPagesController>();
     scene.CreateObject("Navigator").AddComponent<ShellNavigator>();
     engine::GameObject& canvases = scene.CreateObject("Canvases");
@@ -206,7 +209,7 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     AddPagePool<StartLoadingPagePool, StartLoadingPageCreator>(
         scene, "StartLoadingPagePool", *canvasPool, StartLoadingPageViewTemplate());
     AddPagePool<AddonsListPagePool, AddonsListPageCreator>(scene, "AddonsListPagePool", *canvasPool,
-                                                           AddonsListPageViewTemplate());
+                                                           AddonsListPageViewTemplate(features));
     AddPagePool<SettingsPool, SettingsCreator>(scene, "SettingsPool", *canvasPool,
                                                SettingsPageViewTemplate());
     AddPagePool<MessageBoxPool, MessageBoxCreator>(scene, "MessageBoxPool", *canvasPool,

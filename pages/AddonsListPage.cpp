@@ -27,6 +27,9 @@ AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& a
     list.OnAddonCardClick.Subscribe(
         [this](std::shared_ptr<AddonPageData> record) { OnAddonCardClick.Raise(record); });
     OnAddonCardClick.Subscribe(this, &AddonsListPage::ShowAddonPageWithAddonData);
+    if (_elementsContainer.HasSearch()) {
+        _search = std::make_unique<AddonsListSearch>(_elementsContainer, _addonPageDataStorage);
+    }
     if (_addonPageDataStorage.AddonPageDataIndexToStartLoad() != 0) {
         SetLoadingAddonPageData();
     } else {
@@ -38,6 +41,7 @@ AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& a
 
 void AddonsListPage::Dispose() {
     UISimplePage::Dispose();
+    _search.reset();
     // The view's reset drops the list's and the menu button's subscribers.
     _elementsContainer.SetFree();
 }
@@ -47,6 +51,10 @@ void AddonsListPage::ShowAddonPageWithAddonData(std::shared_ptr<AddonPageData> r
 }
 
 void AddonsListPage::LoadNextAddonPageData() {
+    // The matches are all known already; more records are asked for once the search ends.
+    if (_search && _search->IsFiltering()) {
+        return;
+    }
     const int start = _addonPageDataStorage.AddonPageDataIndexToStartLoad();
     _addonPageDataStorage.LoadPreviewInformationForNextAddonPageData();
     AppendRecords(start, _addonPageDataStorage.AddonPageDataIndexToStartLoad());
@@ -57,6 +65,10 @@ void AddonsListPage::SetLoadingAddonPageData() {
 }
 
 void AddonsListPage::DisableLoadingElementIfNothingToLoad() {
+    if (_search && _search->IsFiltering()) {
+        _elementsContainer.LoadingElement().Object().SetActive(false);
+        return;
+    }
     const auto total = _addonPageDataStorage.GetAddonPageData().size();
     const auto shownUpTo =
         static_cast<std::size_t>(_elementsContainer.AddonsScrollRect().LastUsedIndex() + 1);
@@ -67,11 +79,22 @@ void AddonsListPage::OnMenuButton() {
     PageNavigator::Current().ShowMainMenu(_mainPageStack);
 }
 
+void AddonsListPage::OnEscape() {
+    if (_search && _search->IsOpen() && LocalPageStack().Top() == nullptr) {
+        _search->Close();
+        return;
+    }
+    UISimplePage::OnEscape();
+}
+
 void AddonsListPage::AppendRecords(int from, int to) {
     const auto& records = _addonPageDataStorage.GetAddonPageData();
     auto& dataSource = _elementsContainer.AddonsScrollRect().DataSource();
     // The storage's index may be set from outside; only existing records are appended.
     const int end = std::min(to, static_cast<int>(records.size()));
+    if (_search) {
+        _search->FollowRecords(std::max(from, 0), end);
+    }
     for (int i = std::max(from, 0); i < end; ++i) {
         dataSource.push_back(records[static_cast<std::size_t>(i)]);
     }

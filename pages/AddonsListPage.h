@@ -13,6 +13,7 @@
 #include "data/AddonPageDataStorage.h"
 #include "engine/core/Event.h"
 #include "pages/AddonsListPageElementsContainer.h"
+#include "pages/AddonsListSearch.h"
 
 namespace catalogue {
 
@@ -40,12 +41,17 @@ public:
     void DisableLoadingElementIfNothingToLoad();
     // Opens the side menu over the list.
     void OnMenuButton();
+    // An open search closes first; the list itself stays.
+    void OnEscape() override;
+    // None when the view has no search.
+    AddonsListSearch* Search() const { return _search.get(); }
 
 private:
     void AppendRecords(int from, int to);
 
     AddonsListPageElementsContainer& _elementsContainer;
     AddonPageDataStorage& _addonPageDataStorage;
+    std::unique_ptr<AddonsListSearch> _search;
 };
 
 }  // namespace catalogue

@@ -1,6 +1,8 @@
 #include "pages/AddonsListPageElementsContainer.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
 #include "pages/AddonsListDynamicScrollRect.h"
 
 namespace catalogue {
@@ -14,6 +16,15 @@ void AddonsListPageElementsContainer::ToBaseState() {
     addonsScrollRect->ToBaseState();
     BaseElementsContainer::ToBaseState();
     menuButton->OnClick.Clear();
+    if (HasSearch()) {
+        searchButton->OnClick.Clear();
+        clearSearchButton->OnClick.Clear();
+        searchField->OnValueChanged.Clear();
+        searchField->SetValue("", engine::Notify::No);
+        searchField->Object().SetActive(false);
+        headerTitle->SetActive(true);
+        noMatches->SetActive(false);
+    }
 }
 
 }  // namespace catalogue

@@ -6,12 +6,15 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+class TextField;
+}  // namespace engine
 
 namespace catalogue {
 
 class AddonsListDynamicScrollRect;
 class StaticRoundingLoadingElement;
+class TextLocalization;
 
 class AddonsListPageElementsContainer
     : public PooledElementsContainer<AddonsListPageElementsContainer> {
@@ -20,6 +23,13 @@ public:
     engine::Button* menuButton = nullptr;
     AddonsListDynamicScrollRect* addonsScrollRect = nullptr;
     StaticRoundingLoadingElement* loadingElement = nullptr;
+    // The search parts; all none when the shop switched search off.
+    engine::Button* searchButton = nullptr;
+    engine::TextField* searchField = nullptr;
+    engine::GameObject* headerTitle = nullptr;
+    engine::GameObject* noMatches = nullptr;
+    TextLocalization* noMatchesText = nullptr;
+    engine::Button* clearSearchButton = nullptr;
 
     AddonsListPageElementsContainer() {
         isHideByEscape = true;
@@ -30,8 +40,10 @@ public:
     AddonsListDynamicScrollRect& AddonsScrollRect() const { return *addonsScrollRect; }
     StaticRoundingLoadingElement& LoadingElement() const { return *loadingElement; }
 
+    bool HasSearch() const { return searchField != nullptr; }
+
     // The list back to its start without cards or records, the base reset, the menu button
-    // without listeners.
+    // without listeners, the search closed and empty.
     void ToBaseState() override;
 
 protected:

@@ -3,13 +3,15 @@
 // of the design screen). The application (window events or a script) feeds it before each frame;
 // everything else reads it. Main thread only.
 
+#include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "engine/core/Math.h"
 
 namespace engine {
 
-enum class Key { Back, Enter, Space, Left, Right, Up, Down, R, Screenshot };
+enum class Key { Back, Enter, Space, Left, Right, Up, Down, R, Screenshot, Backspace };
 
 class Input {
 public:
@@ -21,7 +23,12 @@ public:
     static void AddWheel(Vector2 delta);
     static void PressKey(Key key);
     static void ReleaseKey(Key key);
+    // Text typed, pasted or composed by an input method this frame (UTF-8); at most
+    // MaxTextPerFrame bytes a frame are kept.
+    static void AddText(std::string_view utf8);
     static void Reset();
+
+    static constexpr std::size_t MaxTextPerFrame = 4096;
 
     static Vector2 PointerPosition() { return _pointer; }
     static bool IsPointerHeld() { return _held; }
@@ -35,6 +42,11 @@ public:
     // frame. Something drawn above the app (a full-screen ad) takes the back key this way.
     static void UseKeyDown(Key key) { _keysDown.erase(key); }
     static bool GetKey(Key key) { return _keysHeld.contains(key); }
+    static const std::string& TextThisFrame() { return _text; }
+    // Set by a focused text field; the application then asks the platform for text input (an
+    // input method, the on-screen keyboard) and letter keys stop standing in for game keys.
+    static void SetTextInputWanted(bool wanted) { _textInputWanted = wanted; }
+    static bool IsTextInputWanted() { return _textInputWanted; }
 
 private:
     static inline Vector2 _pointer{};
@@ -45,6 +57,8 @@ private:
     static inline Vector2 _wheel{};
     static inline std::unordered_set<Key> _keysDown;
     static inline std::unordered_set<Key> _keysHeld;
+    static inline std::string _text;
+    static inline bool _textInputWanted = false;
 };
 
 }  // namespace engine

@@ -91,13 +91,19 @@ struct KeyStep {
     bool operator==(const KeyStep&) const = default;
 };
 
+// Text typed into the focused field in one frame, as an input method commits it.
+struct TypeStep {
+    std::string text;
+    bool operator==(const TypeStep&) const = default;
+};
+
 struct QuitStep {
     bool operator==(const QuitStep&) const = default;
 };
 
 using ScriptStep = std::variant<WaitFramesStep, WaitSecondsStep, TapStep, DragStep, TapObjectStep,
                                 WaitVisibleStep, ExpectVisibleStep, ExpectTextStep, ExpectQueryStep,
-                                BackStep, ScreenshotStep, KeyStep, QuitStep>;
+                                BackStep, ScreenshotStep, KeyStep, TypeStep, QuitStep>;
 
 struct Script {
     std::string sourceName;

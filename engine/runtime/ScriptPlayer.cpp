@@ -32,6 +32,8 @@ std::optional<Key> KeyNamed(const std::string& name) {
         return Key::Down;
     if (name == "r")
         return Key::R;
+    if (name == "backspace")
+        return Key::Backspace;
     return std::nullopt;
 }
 
@@ -271,6 +273,14 @@ void ScriptPlayer::BeginFrame(float unscaledDeltaSeconds) {
                 [&](const ScreenshotStep&) {
                     // Taken after this frame has drawn; the step ends then.
                     _screenshotDue = true;
+                },
+                [&](const TypeStep& step) {
+                    if (_framesInStep == 0) {
+                        Input::AddText(step.text);
+                    } else {
+                        consumesFrame = false;
+                        NextStep();
+                    }
                 },
                 [&](const QuitStep&) {
                     _quit = true;

@@ -16,6 +16,7 @@
 #include "pages/AddonsListPageElementsContainer.h"
 #include "pages/SetterAsLastSibling.h"
 #include "pages/views/AddonsListCardView.h"
+#include "pages/views/AddonsListSearchBar.h"
 
 namespace catalogue {
 namespace {
@@ -67,7 +68,7 @@ void AddList(engine::UiFactory& ui, GameObject& safeZone, AddonsListPageElements
     view.addonsScrollRect = cards;
 }
 
-GameObject& Build(engine::Scene& scene) {
+GameObject& Build(engine::Scene& scene, const CatalogueFeatures& features) {
     engine::UiFactory ui(scene);
     GameObject& root = ViewRoot(scene, "AddonsListPage", PageKind::FullScreen);
     auto* view = root.AddComponent<AddonsListPageElementsContainer>();
@@ -84,12 +85,18 @@ GameObject& Build(engine::Scene& scene) {
     safeZone.AddComponent<SaveZoneFitter>();
     AddList(ui, safeZone, *view);
     view->menuButton = &AddPageHeader(ui, safeZone, HeaderButton::Menu, "Add-ons", "Add-on");
+    if (features.search) {
+        AddSearchToHeader(ui, *safeZone.Find("Header"), *view);
+        AddNoMatchesLine(ui, *safeZone.Find("AddonsList"), *view);
+    }
     return root;
 }
 }  // namespace
 
-engine::ObjectTemplate AddonsListPageViewTemplate() {
-    return [](engine::Scene& scene, GameObject*) -> GameObject& { return Build(scene); };
+engine::ObjectTemplate AddonsListPageViewTemplate(const CatalogueFeatures& features) {
+    return [features](engine::Scene& scene, GameObject*) -> GameObject& {
+        return Build(scene, features);
+    };
 }
 
 }  // namespace catalogue

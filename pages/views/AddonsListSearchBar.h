@@ -1,0 +1,19 @@
+#pragma once
+// The list page's search parts: a magnifier button in the header (left of the language row)
+// that opens a text field over the header's title, and the line with a "Clear" button shown over
+// the list when nothing matches. Fills the search members of the page's view.
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiFactory.h"
+
+namespace catalogue {
+
+class AddonsListPageElementsContainer;
+
+// `header` is the page header's bar, `list` the list's area.
+void AddSearchToHeader(engine::UiFactory& ui, engine::GameObject& header,
+                       AddonsListPageElementsContainer& view);
+void AddNoMatchesLine(engine::UiFactory& ui, engine::GameObject& list,
+                      AddonsListPageElementsContainer& view);
+
+}  // namespace catalogue
