@@ -217,7 +217,7 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     AddPagePool<DialogueBoxPool, DialogueBoxCreator>(scene, "DialogueBoxPool", *canvasPool,
                                                      DialogueBoxViewTemplate());
     AddPagePool<AddonPagePool, AddonPageCreator>(scene, "AddonPagePool", *canvasPool,
-                                                 AddonPageViewTemplate());
+                                                 AddonPageViewTemplate(features));
     AddPagePool<OpenModPagePool, OpenModPageCreator>(scene, "OpenModPagePool", *canvasPool,
                                                      OpenModPageViewTemplate());
     AddPagePool<RatingSheetPool, RatingSheetCreator>(scene, "RatingSheetPool", *canvasPool,
@@ -228,7 +228,7 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     natives.AddComponent<NativeContainersPool>();
     natives.AddComponent<NativeContainersCreator>()->nativeTemplate = NativeAdViewTemplate();
     AddPagePool<MainMenuPool, MainMenuCreator>(scene, "MainMenuPool", *canvasPool,
-                                               MainMenuPageViewTemplate());
+                                               MainMenuPageViewTemplate(features));
     // A damaged instruction file stops start-up here, naming the list, block and field.
     const InstructionContentFile instructions = InstructionContentFile::Load(
         engine::Paths::PackagedAssetsPath() / InstructionContentFile::FileName);

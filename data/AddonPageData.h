@@ -4,6 +4,7 @@
 // need. Fetching a part that is not available yet is a caller error. Main thread only.
 
 #include <memory>
+#include <string>
 
 #include "data/AddonName.h"
 #include "data/AddonShortDescription.h"
@@ -55,6 +56,10 @@ public:
 
     // CancelImageLoading for every picture, in ascending order.
     void CancelAllImageLoading();
+
+    // What names the add-on across runs and list changes (its file's key or packaged path), e.g.
+    // for the favourites; empty for a record that has none.
+    virtual std::string AddonKey() const { return {}; }
 
     const catalogue::RewardAdType RewardAdType;
 

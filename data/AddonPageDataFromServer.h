@@ -41,6 +41,7 @@ public:
     void LoadImage(int index) override { ImageLoader(index).Load(); }
 
     // Read from the downloaded file once per download.
+    std::string AddonKey() const override { return std::string(_links.AddonKey()); }
     const catalogue::AddonName& GetAddonName() const override;
     // The name file's optional short description; empty without one.
     const catalogue::AddonShortDescription& GetAddonShortDescription() const override;

@@ -29,6 +29,7 @@ public:
     void LoadAddonTextFill() override {}
     void LoadImage(int) override {}
 
+    std::string AddonKey() const override { return _elements.AddonFileName; }
     const catalogue::AddonName& GetAddonName() const override { return _elements.AddonName; }
     const catalogue::AddonShortDescription& GetAddonShortDescription() const override {
         return _elements.AddonShortDescription;

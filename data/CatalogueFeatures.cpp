@@ -31,6 +31,7 @@ CatalogueFeatures CatalogueFeatures::FromFile(const std::filesystem::path& file)
     }
     CatalogueFeatures features;
     features.search = Switch(document, "Search", file, features.search);
+    features.favourites = Switch(document, "Favourites", file, features.favourites);
     return features;
 }
 

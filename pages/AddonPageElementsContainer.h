@@ -19,6 +19,7 @@ class ScrollRect;
 
 namespace catalogue {
 
+class FavouriteStar;
 class FixedScrollRect;
 class ImageControllerWithLoadingElement;
 class NativeComponentsContainer;
@@ -34,6 +35,8 @@ public:
     engine::Button* backButton = nullptr;
     engine::Button* rewardButton = nullptr;
     TextLocalization* titleText = nullptr;
+    // None when the shop switched favourites off.
+    FavouriteStar* favouriteStar = nullptr;
     // Builds one gallery picture; its root carries the ImageControllerWithLoadingElement.
     engine::ObjectTemplate imageTemplate;
     FixedScrollRect* imagesScrollRect = nullptr;

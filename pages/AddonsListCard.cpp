@@ -5,6 +5,7 @@
 #include "app/framework/ImageControllerWithLoadingElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "pages/FavouriteStar.h"
 #include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
@@ -30,6 +31,9 @@ void AddonsListCard::SetAddonPageData(std::shared_ptr<AddonPageData> record) {
     if (!_addonPageData) {
         return;
     }
+    if (favouriteStar != nullptr) {
+        favouriteStar->SetRecord(_addonPageData);
+    }
     ShowTexts(modNameText, _addonPageData->GetAddonName().Name);
     ShowTexts(modShortDescriptionText, _addonPageData->GetAddonShortDescription().ShortDescription);
     // A reused card must not show the previous record's picture while this one's is fetched.
@@ -49,6 +53,9 @@ void AddonsListCard::ToBaseState() {
     Object().SetParent(nullptr, engine::ParentPlacement::KeepLocal);
     OnCardClickEvent.Clear();
     StopWaitingForPreviewImage();
+    if (favouriteStar != nullptr) {
+        favouriteStar->SetRecord(nullptr);
+    }
 }
 
 void AddonsListCard::OnDestroy() {

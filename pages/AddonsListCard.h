@@ -17,6 +17,7 @@ class Button;
 
 namespace catalogue {
 
+class FavouriteStar;
 class ImageControllerWithLoadingElement;
 class TextLocalization;
 
@@ -27,6 +28,8 @@ public:
     ImageControllerWithLoadingElement* image = nullptr;
     engine::Button* onCardButton = nullptr;
     TextLocalization* modShortDescriptionText = nullptr;
+    // None when the shop switched favourites off.
+    FavouriteStar* favouriteStar = nullptr;
 
     engine::Event<std::shared_ptr<AddonPageData>> OnCardClickEvent;
 

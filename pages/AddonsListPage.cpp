@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/framework/PageNavigator.h"
 #include "app/framework/PageStack.h"
 #include "app/framework/StaticRoundingLoadingElement.h"
+#include "data/Favourites.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "pages/AddonPage.h"
@@ -14,10 +17,12 @@
 
 namespace catalogue {
 
-AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& addonPageDataStorage)
+AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& addonPageDataStorage,
+                               Content content)
     : UISimplePage(mainPageStack),
       _elementsContainer(TakeView(Pool)),
-      _addonPageDataStorage(addonPageDataStorage) {
+      _addonPageDataStorage(addonPageDataStorage),
+      _content(content) {
     InitializeProperties(_elementsContainer);
     _elementsContainer.MenuButton().OnClick.Subscribe([this] { OnMenuButtonClick.Raise(); });
     OnMenuButtonClick.Subscribe(this, &AddonsListPage::OnMenuButton);
@@ -27,6 +32,10 @@ AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& a
     list.OnAddonCardClick.Subscribe(
         [this](std::shared_ptr<AddonPageData> record) { OnAddonCardClick.Raise(record); });
     OnAddonCardClick.Subscribe(this, &AddonsListPage::ShowAddonPageWithAddonData);
+    if (_content == Content::Favourites) {
+        ShowFavourites();
+        return;
+    }
     if (_elementsContainer.HasSearch()) {
         _search = std::make_unique<AddonsListSearch>(_elementsContainer, _addonPageDataStorage);
     }
@@ -51,6 +60,9 @@ void AddonsListPage::ShowAddonPageWithAddonData(std::shared_ptr<AddonPageData> r
 }
 
 void AddonsListPage::LoadNextAddonPageData() {
+    if (_content == Content::Favourites) {
+        return;
+    }
     // The matches are all known already; more records are asked for once the search ends.
     if (_search && _search->IsFiltering()) {
         return;
@@ -65,7 +77,7 @@ void AddonsListPage::SetLoadingAddonPageData() {
 }
 
 void AddonsListPage::DisableLoadingElementIfNothingToLoad() {
-    if (_search && _search->IsFiltering()) {
+    if (_content == Content::Favourites || (_search && _search->IsFiltering())) {
         _elementsContainer.LoadingElement().Object().SetActive(false);
         return;
     }
@@ -80,11 +92,42 @@ void AddonsListPage::OnMenuButton() {
 }
 
 void AddonsListPage::OnEscape() {
-    if (_search && _search->IsOpen() && LocalPageStack().Top() == nullptr) {
-        _search->Close();
-        return;
+    if (LocalPageStack().Top() == nullptr) {
+        if (_search && _search->IsOpen()) {
+            _search->Close();
+            return;
+        }
+        // Unlike the list of every add-on, the favourites lie over another page.
+        if (_content == Content::Favourites) {
+            _mainPageStack.HideLastPage();
+            return;
+        }
     }
     UISimplePage::OnEscape();
+}
+
+void AddonsListPage::ShowFavourites() {
+    Favourites& favourites = Favourites::Instance();
+    const auto& records = _addonPageDataStorage.GetAddonPageData();
+    std::vector<std::string> keys;
+    std::vector<std::shared_ptr<AddonPageData>> starred;
+    keys.reserve(records.size());
+    for (const auto& record : records) {
+        keys.push_back(record->AddonKey());
+        if (!keys.back().empty() && favourites.Contains(keys.back())) {
+            starred.push_back(record);
+            if (!record->IsPreviewInformationLoaded()) {
+                record->LoadPreviewInformation();
+            }
+        }
+    }
+    // An empty storage (a list still on its way) says nothing of what left.
+    if (!records.empty()) {
+        favourites.KeepOnly(keys);
+    }
+    _elementsContainer.ShowAsFavourites(starred.empty());
+    _elementsContainer.AddonsScrollRect().DataSource() = std::move(starred);
+    _elementsContainer.LoadingElement().Object().SetActive(false);
 }
 
 void AddonsListPage::AppendRecords(int from, int to) {

@@ -25,8 +25,13 @@ public:
     // The record of the tapped card.
     engine::Event<std::shared_ptr<AddonPageData>> OnAddonCardClick;
 
+    // Every record, or only the starred ones (all at once, in list order, titled "Favourites";
+    // a starred key no longer in the storage is dropped from the Favourites).
+    enum class Content { Every, Favourites };
+
     // A page built after another list page starts with every record requested so far.
-    AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& addonPageDataStorage);
+    AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& addonPageDataStorage,
+                   Content content = Content::Every);
 
     void Dispose() override;
 
@@ -48,10 +53,12 @@ public:
 
 private:
     void AppendRecords(int from, int to);
+    void ShowFavourites();
 
     AddonsListPageElementsContainer& _elementsContainer;
     AddonPageDataStorage& _addonPageDataStorage;
     std::unique_ptr<AddonsListSearch> _search;
+    const Content _content;
 };
 
 }  // namespace catalogue

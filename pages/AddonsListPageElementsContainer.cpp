@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "pages/AddonsListDynamicScrollRect.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 
@@ -12,12 +13,36 @@ void AddonsListPageElementsContainer::Awake() {
     addonsScrollRect->Initialize();
 }
 
+void AddonsListPageElementsContainer::ShowAsFavourites(bool empty) {
+    // Scripts and screenshots tell it apart from the list of every add-on beneath.
+    Object().SetName(FavouritesViewName);
+    title->SetLocales({{engine::SystemLanguage::English, "Favourites"},
+                       {engine::SystemLanguage::Indonesian, "Favorit"}},
+                      Emphasis::Plain);
+    title->SetTextToActualLanguage();
+    if (searchButton != nullptr) {
+        searchButton->Object().SetActive(false);
+    }
+    if (noFavourites != nullptr) {
+        noFavourites->SetActive(empty);
+    }
+}
+
 void AddonsListPageElementsContainer::ToBaseState() {
+    Object().SetName(ViewName);
+    title->SetLocales({{engine::SystemLanguage::English, "Add-ons"},
+                       {engine::SystemLanguage::Indonesian, "Add-on"}},
+                      Emphasis::Plain);
+    title->SetTextToActualLanguage();
+    if (noFavourites != nullptr) {
+        noFavourites->SetActive(false);
+    }
     addonsScrollRect->ToBaseState();
     BaseElementsContainer::ToBaseState();
     menuButton->OnClick.Clear();
     if (HasSearch()) {
         searchButton->OnClick.Clear();
+        searchButton->Object().SetActive(true);
         clearSearchButton->OnClick.Clear();
         searchField->OnValueChanged.Clear();
         searchField->SetValue("", engine::Notify::No);

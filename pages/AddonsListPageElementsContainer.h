@@ -19,6 +19,9 @@ class TextLocalization;
 class AddonsListPageElementsContainer
     : public PooledElementsContainer<AddonsListPageElementsContainer> {
 public:
+    static constexpr const char* ViewName = "AddonsListPage";
+    static constexpr const char* FavouritesViewName = "FavouritesList";
+
     // Scene data.
     engine::Button* menuButton = nullptr;
     AddonsListDynamicScrollRect* addonsScrollRect = nullptr;
@@ -30,6 +33,9 @@ public:
     engine::GameObject* noMatches = nullptr;
     TextLocalization* noMatchesText = nullptr;
     engine::Button* clearSearchButton = nullptr;
+    TextLocalization* title = nullptr;
+    // The line shown when nothing is starred; none when the shop switched favourites off.
+    engine::GameObject* noFavourites = nullptr;
 
     AddonsListPageElementsContainer() {
         isHideByEscape = true;
@@ -41,6 +47,8 @@ public:
     StaticRoundingLoadingElement& LoadingElement() const { return *loadingElement; }
 
     bool HasSearch() const { return searchField != nullptr; }
+    // Titled "Favourites", without the search; the line about starring when `empty`.
+    void ShowAsFavourites(bool empty);
 
     // The list back to its start without cards or records, the base reset, the menu button
     // without listeners, the search closed and empty.

@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "pages/AddonsListCard.h"
+#include "pages/FavouriteStar.h"
+#include "pages/views/FavouriteStarView.h"
 #include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
@@ -92,7 +94,16 @@ ImageControllerWithLoadingElement& AddPicture(engine::UiFactory& ui, GameObject&
     return *controller;
 }
 
-GameObject& Build(engine::Scene& scene, GameObject* parent) {
+FavouriteStar& AddCardStar(engine::UiFactory& ui, GameObject& card) {
+    FavouriteStar& star = AddFavouriteStar(ui, card, 104.0f);
+    engine::RectTransform& rect = star.Transform();
+    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({1.0f, 1.0f});
+    rect.SetAnchoredPosition({-PictureInset - 20.0f, -PictureInset - 20.0f});
+    return star;
+}
+
+GameObject& Build(engine::Scene& scene, GameObject* parent, const CatalogueFeatures& features) {
     engine::UiFactory ui(scene);
     GameObject& root = scene.CreateObject("AddonsListCard", parent);
     Image& background = *root.AddComponent<Image>();
@@ -104,6 +115,9 @@ GameObject& Build(engine::Scene& scene, GameObject* parent) {
     auto* card = root.AddComponent<AddonsListCard>();
     card->onCardButton = button;
     card->image = &AddPicture(ui, root);
+    if (features.favourites) {
+        card->favouriteStar = &AddCardStar(ui, root);
+    }
 
     TextLocalization& name =
         CardLabel(ui, root, "Name", NameSize, ui.Theme().text, engine::FontWeight::Bold);
@@ -131,9 +145,9 @@ GameObject& Build(engine::Scene& scene, GameObject* parent) {
 }
 }  // namespace
 
-engine::ObjectTemplate AddonsListCardViewTemplate() {
-    return [](engine::Scene& scene, GameObject* parent) -> GameObject& {
-        return Build(scene, parent);
+engine::ObjectTemplate AddonsListCardViewTemplate(const CatalogueFeatures& features) {
+    return [features](engine::Scene& scene, GameObject* parent) -> GameObject& {
+        return Build(scene, parent, features);
     };
 }
 

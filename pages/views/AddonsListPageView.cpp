@@ -17,6 +17,7 @@
 #include "pages/SetterAsLastSibling.h"
 #include "pages/views/AddonsListCardView.h"
 #include "pages/views/AddonsListSearchBar.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 namespace {
@@ -38,7 +39,8 @@ StaticRoundingLoadingElement& AddLoadingRow(engine::UiFactory& ui, GameObject& c
     return *spinner;
 }
 
-void AddList(engine::UiFactory& ui, GameObject& safeZone, AddonsListPageElementsContainer& view) {
+void AddList(engine::UiFactory& ui, GameObject& safeZone, AddonsListPageElementsContainer& view,
+             const CatalogueFeatures& features) {
     GameObject& list = ui.Object(safeZone, "AddonsList");
     engine::Stretch(list.Transform(), 0.0f, 0.0f, 0.0f, PageHeaderHeight);
     // Catches drags that start between cards.
@@ -64,13 +66,14 @@ void AddList(engine::UiFactory& ui, GameObject& safeZone, AddonsListPageElements
     scroll->SetVertical(true);
     scroll->SetContent(&content);
     auto* cards = list.AddComponent<AddonsListDynamicScrollRectWithNative>();
-    cards->cardTemplate = AddonsListCardViewTemplate();
+    cards->cardTemplate = AddonsListCardViewTemplate(features);
     view.addonsScrollRect = cards;
 }
 
 GameObject& Build(engine::Scene& scene, const CatalogueFeatures& features) {
     engine::UiFactory ui(scene);
-    GameObject& root = ViewRoot(scene, "AddonsListPage", PageKind::FullScreen);
+    GameObject& root =
+        ViewRoot(scene, AddonsListPageElementsContainer::ViewName, PageKind::FullScreen);
     auto* view = root.AddComponent<AddonsListPageElementsContainer>();
     // The list is the bottom page of the app: closing it by the back key would leave an empty
     // screen with no way on.
@@ -83,8 +86,12 @@ GameObject& Build(engine::Scene& scene, const CatalogueFeatures& features) {
     GameObject& safeZone = ui.Object(root, "SafeZone");
     engine::Stretch(safeZone.Transform());
     safeZone.AddComponent<SaveZoneFitter>();
-    AddList(ui, safeZone, *view);
+    AddList(ui, safeZone, *view, features);
     view->menuButton = &AddPageHeader(ui, safeZone, HeaderButton::Menu, "Add-ons", "Add-on");
+    view->title = safeZone.Find("Header")->Find("Title")->GetComponent<TextLocalization>();
+    if (features.favourites) {
+        AddNoFavouritesLine(ui, *safeZone.Find("AddonsList"), *view);
+    }
     if (features.search) {
         AddSearchToHeader(ui, *safeZone.Find("Header"), *view);
         AddNoMatchesLine(ui, *safeZone.Find("AddonsList"), *view);

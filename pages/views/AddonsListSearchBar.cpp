@@ -86,6 +86,18 @@ void AddSearchToHeader(engine::UiFactory& ui, GameObject& header,
     view.headerTitle = header.Find("Title");
 }
 
+void AddNoFavouritesLine(engine::UiFactory& ui, GameObject& list,
+                         AddonsListPageElementsContainer& view) {
+    engine::Text& text = LocalizedLabel(
+        ui, list, "NoFavourites", "No favourites yet: tap ☆ on an add-on to keep it here.",
+        "Belum ada favorit: ketuk ☆ pada add-on untuk menyimpannya di sini.", ui.Theme().bodySize,
+        ui.Theme().text, engine::TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+    Place(text.Transform(), {0.5f, 1.0f}, {0.5f, 1.0f}, {900.0f, 200.0f}, {0.0f, -80.0f});
+    text.Object().SetActive(false);
+    view.noFavourites = &text.Object();
+}
+
 void AddNoMatchesLine(engine::UiFactory& ui, GameObject& list,
                       AddonsListPageElementsContainer& view) {
     GameObject& line = ui.Object(list, "NoMatches");

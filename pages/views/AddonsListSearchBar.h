@@ -13,6 +13,9 @@ class AddonsListPageElementsContainer;
 // `header` is the page header's bar, `list` the list's area.
 void AddSearchToHeader(engine::UiFactory& ui, engine::GameObject& header,
                        AddonsListPageElementsContainer& view);
+// The line shown on the favourites when nothing is starred.
+void AddNoFavouritesLine(engine::UiFactory& ui, engine::GameObject& list,
+                         AddonsListPageElementsContainer& view);
 void AddNoMatchesLine(engine::UiFactory& ui, engine::GameObject& list,
                       AddonsListPageElementsContainer& view);
 

@@ -33,7 +33,9 @@ TEST_F(CatalogueFeaturesTest, AnAbsentFileOrKeyKeepsEveryFeatureOn) {
     const CatalogueFeatures absent = CatalogueFeatures::Load(_folder / "none.json");
     EXPECT_TRUE(absent.search);
     EXPECT_TRUE(CatalogueFeatures::Load(File("{}")).search);
-    EXPECT_FALSE(CatalogueFeatures::Load(File(R"({"Search": false})")).search);
+    const CatalogueFeatures plain = CatalogueFeatures::Load(File(R"({"Search": false})"));
+    EXPECT_FALSE(plain.search);
+    EXPECT_TRUE(plain.favourites);
 }
 
 TEST_F(CatalogueFeaturesTest, AWrongValueNamesTheFileAndTheSwitch) {
