@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/AddonName.h"
 #include "data/AddonShortDescription.h"
@@ -60,6 +61,8 @@ public:
     // What names the add-on across runs and list changes (its file's key or packaged path), e.g.
     // for the favourites; empty for a record that has none.
     virtual std::string AddonKey() const { return {}; }
+    // The record's kind (an AddonCategory name); empty when the list gives none.
+    virtual std::string_view Category() const { return {}; }
 
     const catalogue::RewardAdType RewardAdType;
 

@@ -42,6 +42,7 @@ public:
 
     // Read from the downloaded file once per download.
     std::string AddonKey() const override { return std::string(_links.AddonKey()); }
+    std::string_view Category() const override { return _links.Category(); }
     const catalogue::AddonName& GetAddonName() const override;
     // The name file's optional short description; empty without one.
     const catalogue::AddonShortDescription& GetAddonShortDescription() const override;

@@ -15,15 +15,17 @@ class AddonPageDataKeys {
 public:
     // Every key empty, no gallery.
     AddonPageDataKeys() = default;
+    // `category` is the record's kind, not a key (see AddonCategory).
     AddonPageDataKeys(std::string_view addonNameFileKey, std::string_view previewImageKey,
                       std::string_view descriptionKey, std::span<const std::string_view> imageKeys,
-                      std::string_view addonKey);
+                      std::string_view addonKey, std::string_view category = {});
     AddonPageDataKeys(std::string_view addonNameFileKey, std::string_view previewImageKey,
                       std::string_view descriptionKey,
-                      std::initializer_list<std::string_view> imageKeys, std::string_view addonKey)
+                      std::initializer_list<std::string_view> imageKeys, std::string_view addonKey,
+                      std::string_view category = {})
         : AddonPageDataKeys(addonNameFileKey, previewImageKey, descriptionKey,
                             std::span<const std::string_view>(imageKeys.begin(), imageKeys.size()),
-                            addonKey) {}
+                            addonKey, category) {}
 
     // An AddonName in JSON.
     std::string_view AddonNameFileKey() const { return Key(0); }
@@ -31,9 +33,10 @@ public:
     // An AddonTextFill in JSON.
     std::string_view DescriptionKey() const { return Key(2); }
     std::string_view AddonKey() const { return Key(3); }
+    std::string_view Category() const { return Key(4); }
     // Gallery pictures, in display order.
-    std::size_t ImageKeysCount() const { return KeyCount() > 4 ? KeyCount() - 4 : 0; }
-    std::string_view ImageKey(std::size_t index) const { return Key(4 + index); }
+    std::size_t ImageKeysCount() const { return KeyCount() > 5 ? KeyCount() - 5 : 0; }
+    std::string_view ImageKey(std::size_t index) const { return Key(5 + index); }
 
     friend bool operator==(const AddonPageDataKeys&, const AddonPageDataKeys&) = default;
 

@@ -32,6 +32,7 @@ CatalogueFeatures CatalogueFeatures::FromFile(const std::filesystem::path& file)
     CatalogueFeatures features;
     features.search = Switch(document, "Search", file, features.search);
     features.favourites = Switch(document, "Favourites", file, features.favourites);
+    features.categories = Switch(document, "Categories", file, features.categories);
     return features;
 }
 

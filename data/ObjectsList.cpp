@@ -18,6 +18,7 @@
 
 #include <simdjson.h>
 
+#include "data/AddonCategory.h"
 #include "data/AsciiCase.h"
 #include "data/JsonArrayRuns.h"
 #include "data/ListShuffle.h"
@@ -32,29 +33,26 @@ static_assert(ObjectsList::Padding >= simdjson::SIMDJSON_PADDING);
 using simdjson::ondemand::json_type;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-// The four single keys in the order of Member, then the gallery.
-enum class Member { AddonNameFileKey, PreviewImageKey, DescriptionKey, AddonKey, ImageKeys, None };
+// The four single keys in the order of Member, then the gallery and the kind (not a key).
+enum class Member {
+    AddonNameFileKey,
+    PreviewImageKey,
+    DescriptionKey,
+    AddonKey,
+    ImageKeys,
+    Category,
+    None
+};
 
-constexpr std::array<std::string_view, 5> MemberNames = {"AddonNameFileKey", "PreviewImageKey",
-                                                         "DescriptionKey", "AddonKey", "ImageKeys"};
+constexpr std::array<std::string_view, 6> MemberNames = {
+    "AddonNameFileKey", "PreviewImageKey", "DescriptionKey", "AddonKey", "ImageKeys", "Category"};
 constexpr std::size_t LongestMemberName = 16;
-static_assert([] {
-    for (std::size_t i = 0; i < MemberNames.size(); ++i) {
-        for (std::size_t j = i + 1; j < MemberNames.size(); ++j) {
-            if (MemberNames[i].size() == MemberNames[j].size()) {
-                return false;
-            }
-        }
-    }
-    return true;
-}());
 
-// The member names differ in length, so the length picks the only candidate.
+// Only names of the same length are compared.
 Member MemberNamed(std::string_view name) {
     for (std::size_t i = 0; i < MemberNames.size(); ++i) {
-        if (name.size() == MemberNames[i].size()) {
-            return EqualIgnoringAsciiCase(name, MemberNames[i]) ? static_cast<Member>(i)
-                                                                : Member::None;
+        if (name.size() == MemberNames[i].size() && EqualIgnoringAsciiCase(name, MemberNames[i])) {
+            return static_cast<Member>(i);
         }
     }
     return Member::None;
@@ -92,6 +90,7 @@ std::string_view StringOf(simdjson::ondemand::value& value) {
 struct RecordViews {
     std::array<std::string_view, 4> single;
     std::vector<std::string_view> images;
+    std::string_view category;
 };
 
 // Why the record cannot be used, or none, filling `views` on the way. Throws simdjson_error for a
@@ -99,6 +98,7 @@ struct RecordViews {
 std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordViews& views) {
     views.single = {};
     views.images.clear();
+    views.category = {};
     if (item.type().value() != json_type::object) {
         // The array's iteration skips it.
         return "not an object";
@@ -134,6 +134,18 @@ std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordView
                 } else {
                     views.images.push_back(StringOf(image));
                 }
+            }
+            continue;
+        }
+        if (member == Member::Category) {
+            if (type == json_type::null) {
+                views.category = {};
+            } else if (type != json_type::string) {
+                problem = "member Category is not a string";
+            } else if (views.category = StringOf(value);
+                       views.category.size() > AddonCategory::LongestName) {
+                problem = "member Category is longer than " +
+                          std::to_string(AddonCategory::LongestName) + " bytes";
             }
             continue;
         }
@@ -198,7 +210,7 @@ void ParseArray(simdjson::padded_string_view text, Findings& found) {
                 ++found.skipped;
             } else {
                 found.records.emplace_back(views.single[0], views.single[1], views.single[2],
-                                           views.images, views.single[3]);
+                                           views.images, views.single[3], views.category);
             }
             ++found.elements;
         }

@@ -36,7 +36,7 @@ AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& a
         ShowFavourites();
         return;
     }
-    if (_elementsContainer.HasSearch()) {
+    if (_elementsContainer.HasSearch() || _elementsContainer.HasCategories()) {
         _search = std::make_unique<AddonsListSearch>(_elementsContainer, _addonPageDataStorage);
     }
     if (_addonPageDataStorage.AddonPageDataIndexToStartLoad() != 0) {

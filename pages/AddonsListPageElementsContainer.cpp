@@ -26,6 +26,9 @@ void AddonsListPageElementsContainer::ShowAsFavourites(bool empty) {
     if (noFavourites != nullptr) {
         noFavourites->SetActive(empty);
     }
+    if (categoryRow != nullptr) {
+        categoryRow->SetActive(false);
+    }
 }
 
 void AddonsListPageElementsContainer::ToBaseState() {
@@ -36,6 +39,12 @@ void AddonsListPageElementsContainer::ToBaseState() {
     title->SetTextToActualLanguage();
     if (noFavourites != nullptr) {
         noFavourites->SetActive(false);
+    }
+    if (categoryRow != nullptr) {
+        categoryRow->SetActive(true);
+        for (engine::Button* chip : categoryChips) {
+            chip->OnClick.Clear();
+        }
     }
     addonsScrollRect->ToBaseState();
     BaseElementsContainer::ToBaseState();

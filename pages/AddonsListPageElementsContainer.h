@@ -2,6 +2,8 @@
 // The add-on list page's view: the menu button, the recycling card list and the spinner shown
 // under the list while more records may come. Freed views are kept for reuse.
 
+#include <vector>
+
 #include "app/framework/PooledElementsContainer.h"
 
 namespace engine {
@@ -34,6 +36,10 @@ public:
     TextLocalization* noMatchesText = nullptr;
     engine::Button* clearSearchButton = nullptr;
     TextLocalization* title = nullptr;
+    // "All", then one chip per AddonCategory kind; all none when the shop switched categories
+    // off.
+    engine::GameObject* categoryRow = nullptr;
+    std::vector<engine::Button*> categoryChips;
     // The line shown when nothing is starred; none when the shop switched favourites off.
     engine::GameObject* noFavourites = nullptr;
 
@@ -47,6 +53,7 @@ public:
     StaticRoundingLoadingElement& LoadingElement() const { return *loadingElement; }
 
     bool HasSearch() const { return searchField != nullptr; }
+    bool HasCategories() const { return categoryRow != nullptr; }
     // Titled "Favourites", without the search; the line about starring when `empty`.
     void ShowAsFavourites(bool empty);
 

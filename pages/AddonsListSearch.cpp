@@ -4,12 +4,16 @@
 #include <cstddef>
 
 #include "app/framework/StaticRoundingLoadingElement.h"
+#include "data/AddonCategory.h"
 #include "data/SearchText.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UiFactory.h"
 #include "pages/AddonsListDynamicScrollRect.h"
 #include "pages/AddonsListPageElementsContainer.h"
 #include "prefs/language/TextLocalization.h"
@@ -37,6 +41,12 @@ std::string Trimmed(const std::string& text) {
 AddonsListSearch::AddonsListSearch(AddonsListPageElementsContainer& view,
                                    AddonPageDataStorage& storage)
     : _view(view), _storage(storage), _self(std::make_shared<AddonsListSearch*>(this)) {
+    if (_view.HasCategories()) {
+        FollowCategories();
+    }
+    if (!_view.HasSearch()) {
+        return;
+    }
     _viewSubscriptions.Add(_view.searchButton->OnClick, [this] { IsOpen() ? Close() : Open(); });
     _viewSubscriptions.Add(_view.clearSearchButton->OnClick, [this] {
         _view.searchField->SetValue("");
@@ -47,6 +57,62 @@ AddonsListSearch::AddonsListSearch(AddonsListPageElementsContainer& view,
     BuildIndex();
 }
 
+void AddonsListSearch::FollowCategories() {
+    // Only the kinds some record has get a chip; a list without kinds shows "All" alone.
+    std::vector<bool> present(AddonCategory::Kinds.size(), false);
+    for (const auto& record : _storage.GetAddonPageData()) {
+        if (const int kind = AddonCategory::PositionOf(record->Category()); kind >= 0) {
+            present[static_cast<std::size_t>(kind)] = true;
+        }
+    }
+    for (std::size_t i = 0; i < _view.categoryChips.size(); ++i) {
+        engine::Button* chip = _view.categoryChips[i];
+        const int kind = static_cast<int>(i) - 1;
+        chip->Object().SetActive(kind < 0 || present[static_cast<std::size_t>(kind)]);
+        _viewSubscriptions.Add(chip->OnClick, [this, kind] { SetCategory(kind); });
+    }
+    ShowChosenChip();
+}
+
+void AddonsListSearch::SetCategory(int kind) {
+    if (kind == _category) {
+        return;
+    }
+    _category = kind;
+    ShowChosenChip();
+    Refresh();
+}
+
+void AddonsListSearch::ShowChosenChip() {
+    const engine::UiTheme& theme = engine::UiTheme::Default();
+    for (std::size_t i = 0; i < _view.categoryChips.size(); ++i) {
+        const bool chosen = static_cast<int>(i) - 1 == _category;
+        engine::Button* chip = _view.categoryChips[i];
+        chip->Object().Find("Chosen")->SetActive(chosen);
+        if (auto* label = chip->Object().Find("Label")->GetComponent<engine::Text>()) {
+            label->SetColor(chosen ? theme.onPrimary : theme.text);
+        }
+    }
+}
+
+bool AddonsListSearch::InCategory(const AddonPageData& record) const {
+    return _category < 0 || AddonCategory::PositionOf(record.Category()) == _category;
+}
+
+void AddonsListSearch::Refresh() {
+    if (_query.empty() && _category < 0) {
+        if (_filtering) {
+            ShowEveryRecord();
+        }
+        return;
+    }
+    if (!_query.empty() && !_index) {
+        // Shown once the index arrives.
+        return;
+    }
+    ShowMatches(true);
+}
+
 AddonsListSearch::~AddonsListSearch() {
     *_self = nullptr;
     if (_builder.joinable()) {
@@ -55,7 +121,7 @@ AddonsListSearch::~AddonsListSearch() {
 }
 
 bool AddonsListSearch::IsOpen() const {
-    return _view.searchField->Object().ActiveSelf();
+    return _view.HasSearch() && _view.searchField->Object().ActiveSelf();
 }
 
 void AddonsListSearch::Open() {
@@ -65,12 +131,18 @@ void AddonsListSearch::Open() {
 }
 
 void AddonsListSearch::Close() {
+    if (!_view.HasSearch()) {
+        return;
+    }
     _view.searchField->SetValue("");
     _view.searchField->Object().SetActive(false);
     _view.headerTitle->SetActive(true);
 }
 
 void AddonsListSearch::FollowRecords(int from, int to) {
+    if (!_view.HasSearch()) {
+        return;
+    }
     const auto& records = _storage.GetAddonPageData();
     for (int i = from; i < to; ++i) {
         AddonPageData& record = *records[static_cast<std::size_t>(i)];
@@ -80,6 +152,15 @@ void AddonsListSearch::FollowRecords(int from, int to) {
         } else {
             _recordSubscriptions.Add(record.OnAddonNameLoaded, [this, i] { AddRecord(i); });
         }
+    }
+}
+
+void AddonsListSearch::FollowRecord(const std::shared_ptr<AddonPageData>& record) {
+    const auto& records = _storage.GetAddonPageData();
+    const auto found = std::find(records.begin(), records.end(), record);
+    if (found != records.end()) {
+        const auto index = static_cast<int>(found - records.begin());
+        FollowRecords(index, index + 1);
     }
 }
 
@@ -126,7 +207,7 @@ void AddonsListSearch::AddRecord(int record) {
         return;
     }
     _index->Add(record, NamesOf(*records[static_cast<std::size_t>(record)]));
-    if (_filtering) {
+    if (_filtering && !_query.empty()) {
         ShowMatches(false);
     }
 }
@@ -135,22 +216,33 @@ void AddonsListSearch::ApplyQuery(const std::string& query) {
     _query = Trimmed(query);
     if (SearchText::Words(_query).empty()) {
         _query.clear();
-        if (_filtering) {
-            ShowEveryRecord();
-        }
-        return;
     }
-    if (_index) {
-        ShowMatches(true);
-    }
+    Refresh();
 }
 
 void AddonsListSearch::ShowMatches(bool fromTop) {
     const auto& records = _storage.GetAddonPageData();
     std::vector<std::shared_ptr<AddonPageData>> shown;
-    for (int record : _index->Match(_query)) {
-        if (static_cast<std::size_t>(record) < records.size()) {
-            shown.push_back(records[static_cast<std::size_t>(record)]);
+    const auto take = [&](std::size_t record) {
+        if (record < records.size() && InCategory(*records[record])) {
+            shown.push_back(records[record]);
+        }
+    };
+    if (_query.empty()) {
+        for (std::size_t record = 0; record < records.size(); ++record) {
+            take(record);
+        }
+    } else {
+        for (int record : _index->Match(_query)) {
+            take(static_cast<std::size_t>(record));
+        }
+    }
+    // The list stops at the first record whose card cannot show yet: the first matches of a
+    // remote list are asked for theirs.
+    for (std::size_t i = 0; i < shown.size() && i < MatchesAskedFor; ++i) {
+        if (!shown[i]->IsPreviewInformationLoaded()) {
+            shown[i]->LoadPreviewInformation();
+            FollowRecord(shown[i]);
         }
     }
     _filtering = true;
@@ -165,8 +257,10 @@ void AddonsListSearch::ShowMatches(bool fromTop) {
     } else {
         list.ReplaceDataSource(shown);
     }
-    const bool none = shown.empty();
-    _view.noMatches->SetActive(none);
+    const bool none = shown.empty() && !_query.empty();
+    if (_view.HasSearch()) {
+        _view.noMatches->SetActive(none);
+    }
     if (none) {
         _view.noMatchesText->SetLocales(
             {{engine::SystemLanguage::English, "No add-ons match “" + _query + "”"},
@@ -179,7 +273,9 @@ void AddonsListSearch::ShowMatches(bool fromTop) {
 
 void AddonsListSearch::ShowEveryRecord() {
     _filtering = false;
-    _view.noMatches->SetActive(false);
+    if (_view.HasSearch()) {
+        _view.noMatches->SetActive(false);
+    }
     const auto& records = _storage.GetAddonPageData();
     const auto end =
         std::min(static_cast<std::size_t>(std::max(_storage.AddonPageDataIndexToStartLoad(), 0)),

@@ -1,10 +1,12 @@
 #pragma once
-// The list page's search: the magnifier opens the header's field, and as the user types the list
-// shows only the records whose names match (AddonSearchIndex), in list order, in the same
-// recycling list; nothing matching shows a line with a "Clear" button. The index of the names
+// The list page's search and category chips: the magnifier opens the header's field, and as the
+// user types the list shows only the records whose names match (AddonSearchIndex) and that are of
+// the chosen category, in list order, in the same recycling list; a query matching nothing shows
+// a line with a "Clear" button. The index of the names
 // known when the page is made is built on a thread of its own; names that arrive later (remote
 // records) are added as they load. Main thread only.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,7 +23,7 @@ class AddonsListPageElementsContainer;
 
 class AddonsListSearch {
 public:
-    // The view must have its search parts.
+    // The view must have its search parts or its category chips (or both).
     AddonsListSearch(AddonsListPageElementsContainer& view, AddonPageDataStorage& storage);
     // Waits for the index's thread; what it posts afterwards finds the search gone.
     ~AddonsListSearch();
@@ -39,6 +41,15 @@ public:
     void FollowRecords(int from, int to);
 
 private:
+    static constexpr std::size_t MatchesAskedFor = 20;
+
+    void FollowCategories();
+    void SetCategory(int kind);
+    void ShowChosenChip();
+    bool InCategory(const AddonPageData& record) const;
+    // Shows what the query and the chosen category let through.
+    void Refresh();
+    void FollowRecord(const std::shared_ptr<AddonPageData>& record);
     void BuildIndex();
     void TakeIndex(std::shared_ptr<AddonSearchIndex> index);
     void AddRecord(int record);
@@ -52,6 +63,8 @@ private:
     // Records whose names arrived while the index was being built.
     std::vector<int> _waiting;
     std::string _query;
+    // A position in AddonCategory::Kinds; -1 for "All".
+    int _category = -1;
     bool _filtering = false;
     // Read by what the index's thread posts, on the main thread only.
     std::shared_ptr<AddonsListSearch*> _self;

@@ -40,9 +40,9 @@ StaticRoundingLoadingElement& AddLoadingRow(engine::UiFactory& ui, GameObject& c
 }
 
 void AddList(engine::UiFactory& ui, GameObject& safeZone, AddonsListPageElementsContainer& view,
-             const CatalogueFeatures& features) {
+             const CatalogueFeatures& features, float top) {
     GameObject& list = ui.Object(safeZone, "AddonsList");
-    engine::Stretch(list.Transform(), 0.0f, 0.0f, 0.0f, PageHeaderHeight);
+    engine::Stretch(list.Transform(), 0.0f, 0.0f, 0.0f, PageHeaderHeight + top);
     // Catches drags that start between cards.
     list.AddComponent<Image>()->SetColor(Color::Clear());
     list.AddComponent<engine::RectMask2D>();
@@ -86,7 +86,9 @@ GameObject& Build(engine::Scene& scene, const CatalogueFeatures& features) {
     GameObject& safeZone = ui.Object(root, "SafeZone");
     engine::Stretch(safeZone.Transform());
     safeZone.AddComponent<SaveZoneFitter>();
-    AddList(ui, safeZone, *view, features);
+    // The chips' row pushes the list down.
+    const float chipsHeight = features.categories ? AddCategoryChips(ui, safeZone, *view) : 0.0f;
+    AddList(ui, safeZone, *view, features, chipsHeight);
     view->menuButton = &AddPageHeader(ui, safeZone, HeaderButton::Menu, "Add-ons", "Add-on");
     view->title = safeZone.Find("Header")->Find("Title")->GetComponent<TextLocalization>();
     if (features.favourites) {

@@ -1,10 +1,17 @@
 #include "pages/views/AddonsListSearchBar.h"
 
+#include <algorithm>
+#include <string>
+
 #include "app/framework/views/BoxViewParts.h"
 #include "app/framework/views/PageHeader.h"
 #include "app/framework/views/ViewParts.h"
+#include "data/AddonCategory.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutOverride.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -84,6 +91,58 @@ void AddSearchToHeader(engine::UiFactory& ui, GameObject& header,
     panel.Object().SetActive(false);
     view.searchField = field;
     view.headerTitle = header.Find("Title");
+}
+
+float AddCategoryChips(engine::UiFactory& ui, GameObject& safeZone,
+                       AddonsListPageElementsContainer& view) {
+    constexpr float RowHeight = 120.0f;
+    constexpr float ChipHeight = 80.0f;
+    GameObject& row = ui.Object(safeZone, "Categories");
+    engine::RectTransform& rect = row.Transform();
+    rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({0.0f, RowHeight});
+    rect.SetAnchoredPosition({0.0f, -PageHeaderHeight});
+    row.AddComponent<engine::RectMask2D>();
+    auto* layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetPadding({40.0f, 40.0f, (RowHeight - ChipHeight) / 2.0f, 0.0f});
+    layout->SetSpacing(16.0f);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildControlWidth(true);
+    layout->SetChildControlHeight(true);
+    const auto addChip = [&](std::string_view kind, std::string_view english,
+                             std::string_view indonesian) {
+        engine::Image& chip = ui.Panel(row, std::string(kind) + "Chip", ui.Theme().surface);
+        chip.SetSprite(engine::SpriteFactory::RoundedRect(static_cast<int>(ChipHeight / 2.0f)));
+        chip.SetType(engine::ImageType::Sliced);
+        auto* size = chip.Object().AddComponent<engine::LayoutOverride>();
+        // Wide enough for the longer of the two labels.
+        const std::size_t longest = std::max(english.size(), indonesian.size());
+        size->SetPreferredWidth(56.0f + 19.0f * static_cast<float>(longest));
+        size->SetPreferredHeight(ChipHeight);
+        auto* button = chip.Object().AddComponent<engine::Button>();
+        button->SetTargetGraphic(&chip);
+        // Shown while the chip is the chosen one; the button tints only its own fill.
+        engine::Image& chosen = ui.Panel(chip.Object(), "Chosen", ui.Theme().primary);
+        chosen.SetSprite(engine::SpriteFactory::RoundedRect(static_cast<int>(ChipHeight / 2.0f)));
+        chosen.SetType(engine::ImageType::Sliced);
+        chosen.SetRaycastTarget(false);
+        engine::Stretch(chosen.Transform());
+        chosen.Object().SetActive(false);
+        engine::Text& label = LocalizedLabel(ui, chip.Object(), "Label", std::string(english),
+                                             std::string(indonesian), 34.0f, ui.Theme().text);
+        label.SetRaycastTarget(false);
+        label.SetWordWrap(false);
+        engine::Stretch(label.Transform());
+        view.categoryChips.push_back(button);
+    };
+    addChip("All", "All", "Semua");
+    for (const AddonCategory::Kind& kind : AddonCategory::Kinds) {
+        addChip(kind.name, kind.english, kind.indonesian);
+    }
+    view.categoryRow = &row;
+    return RowHeight;
 }
 
 void AddNoFavouritesLine(engine::UiFactory& ui, GameObject& list,
