@@ -61,6 +61,9 @@ public:
     // What names the add-on across runs and list changes (its file's key or packaged path), e.g.
     // for the favourites; empty for a record that has none.
     virtual std::string AddonKey() const { return {}; }
+    // Whether the add-on file lies prepared in the data folder, from this run or an earlier one;
+    // a look at the file system, no request.
+    virtual bool IsAddonFilePrepared() const { return false; }
     // The record's kind (an AddonCategory name); empty when the list gives none.
     virtual std::string_view Category() const { return {}; }
 

@@ -1,5 +1,9 @@
 #include "data/AddonPageDataFromServer.h"
 
+#include <filesystem>
+
+#include "loading/ObjectKey.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -59,6 +63,16 @@ AddonPageDataFromServer::AddonPageDataFromServer(AddonPageDataKeys links,
       _links(std::move(links)),
       _place(std::move(place)),
       _imageLoaders(_links.ImageKeysCount()) {}
+
+bool AddonPageDataFromServer::IsAddonFilePrepared() const {
+    const std::string_view key = _links.AddonKey();
+    if (!ObjectKey::IsSafe(key)) {
+        return false;
+    }
+    std::error_code error;
+    return std::filesystem::is_regular_file(
+        std::filesystem::symlink_status(_place.cacheFolder / std::filesystem::path(key), error));
+}
 
 ILoaderInFile& AddonPageDataFromServer::AddonLoader() {
     if (!_addonLoader) {

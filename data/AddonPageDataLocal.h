@@ -30,6 +30,7 @@ public:
     void LoadImage(int) override {}
 
     std::string AddonKey() const override { return _elements.AddonFileName; }
+    bool IsAddonFilePrepared() const override { return _addonLoader.IsPrepared(); }
     std::string_view Category() const override { return _elements.Category; }
     const catalogue::AddonName& GetAddonName() const override { return _elements.AddonName; }
     const catalogue::AddonShortDescription& GetAddonShortDescription() const override {

@@ -33,6 +33,7 @@ CatalogueFeatures CatalogueFeatures::FromFile(const std::filesystem::path& file)
     features.search = Switch(document, "Search", file, features.search);
     features.favourites = Switch(document, "Favourites", file, features.favourites);
     features.categories = Switch(document, "Categories", file, features.categories);
+    features.downloadMarks = Switch(document, "DownloadMarks", file, features.downloadMarks);
     return features;
 }
 

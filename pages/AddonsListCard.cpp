@@ -34,6 +34,11 @@ void AddonsListCard::SetAddonPageData(std::shared_ptr<AddonPageData> record) {
     if (favouriteStar != nullptr) {
         favouriteStar->SetRecord(_addonPageData);
     }
+    if (downloadedMark != nullptr) {
+        ShowDownloadedMark();
+        _recordSubscriptions.Add(_addonPageData->AddonLoader().OnSuccessLoadEnd(), this,
+                                 &AddonsListCard::ShowDownloadedMark);
+    }
     ShowTexts(modNameText, _addonPageData->GetAddonName().Name);
     ShowTexts(modShortDescriptionText, _addonPageData->GetAddonShortDescription().ShortDescription);
     // A reused card must not show the previous record's picture while this one's is fetched.
@@ -68,6 +73,11 @@ void AddonsListCard::StopWaitingForPreviewImage() {
         _addonPageData->CancelPreviewImageLoading();
         _addonPageData.reset();
     }
+}
+
+void AddonsListCard::ShowDownloadedMark() {
+    // One look at the file, when the card is bound or its file has just been prepared.
+    downloadedMark->SetActive(_addonPageData && _addonPageData->IsAddonFilePrepared());
 }
 
 void AddonsListCard::OnCardClick() {

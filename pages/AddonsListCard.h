@@ -13,7 +13,8 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+}  // namespace engine
 
 namespace catalogue {
 
@@ -30,6 +31,8 @@ public:
     TextLocalization* modShortDescriptionText = nullptr;
     // None when the shop switched favourites off.
     FavouriteStar* favouriteStar = nullptr;
+    // "Downloaded", shown while the record's add-on file lies prepared; none when switched off.
+    engine::GameObject* downloadedMark = nullptr;
 
     engine::Event<std::shared_ptr<AddonPageData>> OnCardClickEvent;
 
@@ -53,6 +56,7 @@ protected:
 
 private:
     void StopWaitingForPreviewImage();
+    void ShowDownloadedMark();
     engine::Task<void> ShowPreviewImage(std::shared_ptr<AddonPageData> record);
 
     std::shared_ptr<AddonPageData> _addonPageData;

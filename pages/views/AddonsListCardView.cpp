@@ -9,6 +9,7 @@
 #include "app/framework/ImageControllerWithLoadingElement.h"
 #include "app/framework/StaticRoundingLoadingElement.h"
 #include "app/framework/views/PictureCorners.h"
+#include "app/framework/views/ViewParts.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -103,6 +104,23 @@ FavouriteStar& AddCardStar(engine::UiFactory& ui, GameObject& card) {
     return star;
 }
 
+// A badge over the picture's bottom left corner.
+GameObject& AddDownloadedMark(engine::UiFactory& ui, GameObject& card) {
+    Image& badge = ui.Panel(card, "DownloadedMark", Color::FromRgb(0x1B5E20, 0.88f), 28.0f);
+    badge.SetRaycastTarget(false);
+    engine::RectTransform& rect = badge.Transform();
+    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rect.SetPivot({0.0f, 0.0f});
+    rect.SetSizeDelta({340.0f, 64.0f});
+    rect.SetAnchoredPosition({PictureInset + 20.0f, -(PictureInset + PictureHeight - 20.0f)});
+    engine::Text& label = LocalizedLabel(ui, badge.Object(), "Label", "Downloaded", "Sudah diunduh",
+                                         32.0f, Color::FromRgb(0xFFFFFF));
+    label.SetRaycastTarget(false);
+    engine::Stretch(label.Transform());
+    badge.Object().SetActive(false);
+    return badge.Object();
+}
+
 GameObject& Build(engine::Scene& scene, GameObject* parent, const CatalogueFeatures& features) {
     engine::UiFactory ui(scene);
     GameObject& root = scene.CreateObject("AddonsListCard", parent);
@@ -117,6 +135,9 @@ GameObject& Build(engine::Scene& scene, GameObject* parent, const CatalogueFeatu
     card->image = &AddPicture(ui, root);
     if (features.favourites) {
         card->favouriteStar = &AddCardStar(ui, root);
+    }
+    if (features.downloadMarks) {
+        card->downloadedMark = &AddDownloadedMark(ui, root);
     }
 
     TextLocalization& name =
