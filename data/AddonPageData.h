@@ -64,6 +64,9 @@ public:
     // Whether the add-on file lies prepared in the data folder, from this run or an earlier one;
     // a look at the file system, no request.
     virtual bool IsAddonFilePrepared() const { return false; }
+    // Whether the list says the add-on file changed after the prepared copy was made (the copy
+    // keeps the server's time of its version); a look at the file system, no request.
+    virtual bool IsAddonFileOutdated() const { return false; }
     // The record's kind (an AddonCategory name); empty when the list gives none.
     virtual std::string_view Category() const { return {}; }
 

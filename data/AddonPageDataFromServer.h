@@ -44,6 +44,8 @@ public:
     std::string AddonKey() const override { return std::string(_links.AddonKey()); }
     // A whole download in the cache folder (downloads are renamed into place only when whole).
     bool IsAddonFilePrepared() const override;
+    // The list's LastModified is later than the cached copy's time.
+    bool IsAddonFileOutdated() const override;
     std::string_view Category() const override { return _links.Category(); }
     const catalogue::AddonName& GetAddonName() const override;
     // The name file's optional short description; empty without one.

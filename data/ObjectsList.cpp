@@ -41,11 +41,13 @@ enum class Member {
     AddonKey,
     ImageKeys,
     Category,
+    LastModified,
     None
 };
 
-constexpr std::array<std::string_view, 6> MemberNames = {
-    "AddonNameFileKey", "PreviewImageKey", "DescriptionKey", "AddonKey", "ImageKeys", "Category"};
+constexpr std::array<std::string_view, 7> MemberNames = {
+    "AddonNameFileKey", "PreviewImageKey", "DescriptionKey", "AddonKey",
+    "ImageKeys",        "Category",        "LastModified"};
 constexpr std::size_t LongestMemberName = 16;
 
 // Only names of the same length are compared.
@@ -91,6 +93,7 @@ struct RecordViews {
     std::array<std::string_view, 4> single;
     std::vector<std::string_view> images;
     std::string_view category;
+    std::string_view lastModified;
 };
 
 // Why the record cannot be used, or none, filling `views` on the way. Throws simdjson_error for a
@@ -99,6 +102,7 @@ std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordView
     views.single = {};
     views.images.clear();
     views.category = {};
+    views.lastModified = {};
     if (item.type().value() != json_type::object) {
         // The array's iteration skips it.
         return "not an object";
@@ -133,6 +137,17 @@ std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordView
                         "more than " + std::to_string(ObjectsList::MaxImageKeys) + " pictures";
                 } else {
                     views.images.push_back(StringOf(image));
+                }
+            }
+            continue;
+        }
+        if (member == Member::LastModified) {
+            // Only a date that can be read marks an update; anything else is no date.
+            views.lastModified = {};
+            if (type == json_type::string) {
+                const std::string_view text = StringOf(value);
+                if (text.size() <= AddonPageDataKeys::LongestLastModified) {
+                    views.lastModified = text;
                 }
             }
             continue;
@@ -210,7 +225,8 @@ void ParseArray(simdjson::padded_string_view text, Findings& found) {
                 ++found.skipped;
             } else {
                 found.records.emplace_back(views.single[0], views.single[1], views.single[2],
-                                           views.images, views.single[3], views.category);
+                                           views.images, views.single[3], views.category,
+                                           views.lastModified);
             }
             ++found.elements;
         }

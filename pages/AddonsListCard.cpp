@@ -77,7 +77,22 @@ void AddonsListCard::StopWaitingForPreviewImage() {
 
 void AddonsListCard::ShowDownloadedMark() {
     // One look at the file, when the card is bound or its file has just been prepared.
-    downloadedMark->SetActive(_addonPageData && _addonPageData->IsAddonFilePrepared());
+    const bool prepared = _addonPageData && _addonPageData->IsAddonFilePrepared();
+    downloadedMark->SetActive(prepared);
+    if (!prepared) {
+        return;
+    }
+    auto* label = downloadedMark->Find("Label")->GetComponent<TextLocalization>();
+    if (_addonPageData->IsAddonFileOutdated()) {
+        label->SetLocales({{engine::SystemLanguage::English, "Update available"},
+                           {engine::SystemLanguage::Indonesian, "Pembaruan tersedia"}},
+                          Emphasis::Plain);
+    } else {
+        label->SetLocales({{engine::SystemLanguage::English, "Downloaded"},
+                           {engine::SystemLanguage::Indonesian, "Sudah diunduh"}},
+                          Emphasis::Plain);
+    }
+    label->SetTextToActualLanguage();
 }
 
 void AddonsListCard::OnCardClick() {

@@ -111,7 +111,7 @@ GameObject& AddDownloadedMark(engine::UiFactory& ui, GameObject& card) {
     engine::RectTransform& rect = badge.Transform();
     rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     rect.SetPivot({0.0f, 0.0f});
-    rect.SetSizeDelta({340.0f, 64.0f});
+    rect.SetSizeDelta({420.0f, 64.0f});
     rect.SetAnchoredPosition({PictureInset + 20.0f, -(PictureInset + PictureHeight - 20.0f)});
     engine::Text& label = LocalizedLabel(ui, badge.Object(), "Label", "Downloaded", "Sudah diunduh",
                                          32.0f, Color::FromRgb(0xFFFFFF));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -23,10 +24,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    AddonPageDataFromServer Remote(const std::string& addonKey) const {
-        return AddonPageDataFromServer(AddonPageDataKeys{"n.json", "p.png", "d.json", {}, addonKey},
-                                       RewardAdType::InterAd,
-                                       LoaderInFile::Place{"http://127.0.0.1:1", folder / "cache"});
+    AddonPageDataFromServer Remote(const std::string& addonKey,
+                                   const std::string& lastModified = "") const {
+        return AddonPageDataFromServer(
+            AddonPageDataKeys{"n.json", "p.png", "d.json", {}, addonKey, "Addon", lastModified},
+            RewardAdType::InterAd, LoaderInFile::Place{"http://127.0.0.1:1", folder / "cache"});
     }
 
     fs::path folder;
@@ -43,6 +45,27 @@ TEST_F(AddonFilePreparedTest, ARemoteFileCountsOnlyAsARegularFileUnderItsKey) {
     EXPECT_FALSE(Remote("addons/c.mcaddon").IsAddonFilePrepared());
     testfiles::WriteFile(folder / "outside.mcaddon", "zip");
     EXPECT_FALSE(Remote("../outside.mcaddon").IsAddonFilePrepared());
+}
+
+TEST_F(AddonFilePreparedTest, ACopyOlderThanTheListsTimeIsOutdated) {
+    const fs::path copy = folder / "cache/addons/a.mcaddon";
+    testfiles::WriteFile(copy, "zip");
+    // The copy keeps the server's time of its version: 2024-05-01 12:00:00 UTC.
+    fs::last_write_time(copy, std::chrono::file_clock::from_sys(
+                                  std::chrono::sys_seconds(std::chrono::seconds(1714564800))));
+    struct Case {
+        const char* listed;
+        bool outdated;
+    };
+    for (const Case& c :
+         {Case{"Thu, 02 May 2024 08:00:00 GMT", true}, Case{"Wed, 01 May 2024 12:00:00 GMT", false},
+          Case{"Tue, 30 Apr 2024 08:00:00 GMT", false}, Case{"yesterday?", false},
+          Case{"", false}}) {
+        EXPECT_EQ(Remote("addons/a.mcaddon", c.listed).IsAddonFileOutdated(), c.outdated)
+            << c.listed;
+    }
+    EXPECT_FALSE(
+        Remote("addons/none.mcaddon", "Thu, 02 May 2024 08:00:00 GMT").IsAddonFileOutdated());
 }
 
 }  // namespace

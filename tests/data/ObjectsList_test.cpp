@@ -37,10 +37,10 @@ TEST(ObjectsListTest, ReadsMembersWhateverTheirCaseAndIgnoresUnknownOnes) {
               (AddonPageDataKeys{"names/b.json", "b.png", "b.json", {}, "b.mcpack"}));
 }
 
-TEST(ObjectsListTest, ReadsTheOptionalCategoryWhichIsNoKey) {
+TEST(ObjectsListTest, ReadsTheOptionalCategoryAndTimeWhichAreNoKeys) {
     const ObjectsList list = ObjectsList::Parse(R"([
       {"AddonNameFileKey": "n", "PreviewImageKey": "p", "DescriptionKey": "d", "AddonKey": "a",
-       "ImageKeys": ["i"], "category": "Shader"},
+       "ImageKeys": ["i"], "category": "Shader", "LastModified": "Thu, 02 May 2024 08:00:00 GMT"},
       {"AddonNameFileKey": "n", "PreviewImageKey": "p", "DescriptionKey": "d", "AddonKey": "b",
        "Category": null},
       {"AddonNameFileKey": "n", "PreviewImageKey": "p", "DescriptionKey": "d", "AddonKey": "c",
@@ -49,6 +49,8 @@ TEST(ObjectsListTest, ReadsTheOptionalCategoryWhichIsNoKey) {
     EXPECT_EQ(list.Records[0].Category(), "Shader");
     EXPECT_EQ(list.Records[0].ImageKeysCount(), 1u);
     EXPECT_EQ(list.Records[0].ImageKey(0), "i");
+    EXPECT_EQ(list.Records[0].LastModified(), "Thu, 02 May 2024 08:00:00 GMT");
+    EXPECT_EQ(list.Records[1].LastModified(), "");
     EXPECT_EQ(list.Records[1].Category(), "");
     EXPECT_EQ(list.Records[2].Category(), "../not a key");
 }
