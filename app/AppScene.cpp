@@ -43,6 +43,7 @@
 #include "data/AddonPageDataElementsContainer.h"
 #include "data/AddonPageDataStorage.h"
 #include "data/BucketData.h"
+#include "data/CatalogueFeatures.h"
 #include "data/CatalogueFile.h"
 #include "data/ListShuffle.h"
 #include "engine/audio/AudioSource.h"
@@ -215,6 +216,8 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     sdk::AdScreen::Create(scene);
 
     AddLanguageRows(scene);
+    const CatalogueFeatures features = CatalogueFeatures::Load(
+        engine::Paths::PackagedAssetsPath() / "settings" / CatalogueFeatures::FileName);
     scene.CreateObject("PagesController").AddComponent<UIPagesController>();
     scene.CreateObject("Navigator").AddComponent<ShellNavigator>();
     scene.CreateObject("MessageBoxes").AddComponent<InAppMessageBoxes>();
@@ -226,7 +229,7 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     AddPagePool<StartLoadingPagePool, StartLoadingPageCreator>(
         scene, "StartLoadingPagePool", *canvasPool, StartLoadingPageViewTemplate());
     AddPagePool<AddonsListPagePool, AddonsListPageCreator>(scene, "AddonsListPagePool", *canvasPool,
-                                                           AddonsListPageViewTemplate());
+                                                           AddonsListPageViewTemplate(features));
     AddPagePool<SettingsPool, SettingsCreator>(scene, "SettingsPool", *canvasPool,
                                                SettingsPageViewTemplate());
     AddPagePool<MessageBoxPool, MessageBoxCreator>(scene, "MessageBoxPool", *canvasPool,
@@ -234,7 +237,7 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     AddPagePool<DialogueBoxPool, DialogueBoxCreator>(scene, "DialogueBoxPool", *canvasPool,
                                                      DialogueBoxViewTemplate());
     AddPagePool<AddonPagePool, AddonPageCreator>(scene, "AddonPagePool", *canvasPool,
-                                                 AddonPageViewTemplate());
+                                                 AddonPageViewTemplate(features));
     AddPagePool<OpenModPagePool, OpenModPageCreator>(scene, "OpenModPagePool", *canvasPool,
                                                      OpenModPageViewTemplate(addonOpener));
     AddPagePool<RatingSheetPool, RatingSheetCreator>(scene, "RatingSheetPool", *canvasPool,
@@ -245,7 +248,7 @@ void BuildAppScene(engine::Scene& scene, const AppSceneOptions& options) {
     natives.AddComponent<NativeContainersPool>();
     natives.AddComponent<NativeContainersCreator>()->nativeTemplate = NativeAdViewTemplate();
     AddPagePool<MainMenuPool, MainMenuCreator>(scene, "MainMenuPool", *canvasPool,
-                                               MainMenuPageViewTemplate());
+                                               MainMenuPageViewTemplate(features));
     // A damaged instruction file stops start-up here, naming the list, block and field.
     const InstructionContentFile instructions = InstructionContentFile::Load(
         engine::Paths::PackagedAssetsPath() / InstructionContentFile::FileName);

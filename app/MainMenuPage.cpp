@@ -43,6 +43,9 @@ MainMenuPage::MainMenuPage(PageStack& mainPageStack)
     _elementsContainer.BackgroundButton().OnClick.Subscribe([this] { OnBackButtonClick.Raise(); });
 
     OnAddonsButtonClick.Subscribe(this, &MainMenuPage::ShowAddonsList);
+    if (engine::Button* favourites = _elementsContainer.toFavouritesButton) {
+        favourites->OnClick.Subscribe([this] { ShowFavourites(); });
+    }
     OnInstructionButtonClick.Subscribe(this, &MainMenuPage::ShowShortInstruction);
     // After the page has opened: the reset raises the chooser's change once more, with -1.
     OnInstructionButtonClick.Subscribe([this](int) { ChangeInstructionDropdownIndexToNone(); });
@@ -60,6 +63,12 @@ void MainMenuPage::ShowAddonsList() {
     OnEscape();
     _mainPageStack.ShowPageLast(
         std::make_shared<AddonsListPage>(_mainPageStack, AddonPageDataStorage::Instance()));
+}
+
+void MainMenuPage::ShowFavourites() {
+    OnEscape();
+    _mainPageStack.ShowPageLast(std::make_shared<AddonsListPage>(
+        _mainPageStack, AddonPageDataStorage::Instance(), AddonsListPage::Content::Favourites));
 }
 
 void MainMenuPage::ShowShortInstruction(int instructionTypeIndex) {

@@ -28,6 +28,8 @@ public:
     explicit MainMenuPage(PageStack& mainPageStack);
 
     void ShowAddonsList();
+    // The list of the starred add-ons over the current page.
+    void ShowFavourites();
     // -1 (no entry chosen) opens nothing.
     void ShowShortInstruction(int instructionTypeIndex);
     void ShowPrivacyPolicy();

@@ -11,6 +11,9 @@ void MainMenuPageElementsContainer::ToBaseState() {
          {toAddonsButton, toPrivacyPolicyButton, toSettingsButton, backButton, backgroundButton}) {
         button->OnClick.Clear();
     }
+    if (toFavouritesButton != nullptr) {
+        toFavouritesButton->OnClick.Clear();
+    }
     InstructionDropdown().Hide();
     InstructionDropdown().ClearOptions();
     InstructionDropdown().OnValueChanged.Clear();

@@ -20,6 +20,8 @@ class MainMenuPageElementsContainer
 public:
     // Scene data.
     engine::Button* toAddonsButton = nullptr;
+    // None when the shop switched favourites off.
+    engine::Button* toFavouritesButton = nullptr;
     // -1 is no entry chosen (the placeholder shows).
     engine::Dropdown* instructionDropdown = nullptr;
     engine::Button* toPrivacyPolicyButton = nullptr;

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "data/AddonName.h"
 #include "data/AddonShortDescription.h"
@@ -63,6 +65,17 @@ public:
     virtual std::optional<double> NextRetryTime() const { return std::nullopt; }
     // Starts every waiting part's next attempt at once; its own timed attempt still follows.
     virtual void RetryWaitingPartsNow() {}
+    // What names the add-on across runs and list changes (its file's key or packaged path), e.g.
+    // for the favourites; empty for a record that has none.
+    virtual std::string AddonKey() const { return {}; }
+    // Whether the add-on file lies prepared in the data folder, from this run or an earlier one;
+    // a look at the file system, no request.
+    virtual bool IsAddonFilePrepared() const { return false; }
+    // Whether the list says the add-on file changed after the prepared copy was made (the copy
+    // keeps the server's time of its version); a look at the file system, no request.
+    virtual bool IsAddonFileOutdated() const { return false; }
+    // The record's kind (an AddonCategory name); empty when the list gives none.
+    virtual std::string_view Category() const { return {}; }
 
     const catalogue::RewardAdType RewardAdType;
 

@@ -21,6 +21,8 @@ struct AddonPageDataElements {
     std::vector<PackagedSprite> Images;
     // Relative to the packaged assets folder; either slash may separate folders.
     std::string AddonFileName;
+    // An AddonCategory name, or empty.
+    std::string Category;
 };
 
 }  // namespace catalogue

@@ -1,5 +1,13 @@
 #include "data/AddonPageDataFromServer.h"
 
+#include <curl/curl.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "loading/ObjectKey.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -105,6 +113,35 @@ AddonPageDataFromServer::AddonPageDataFromServer(AddonPageDataKeys links,
       _links(std::move(links)),
       _place(std::move(place)),
       _imageLoaders(_links.ImageKeysCount()) {}
+
+bool AddonPageDataFromServer::IsAddonFilePrepared() const {
+    const std::string_view key = _links.AddonKey();
+    if (!ObjectKey::IsSafe(key)) {
+        return false;
+    }
+    std::error_code error;
+    return std::filesystem::is_regular_file(
+        std::filesystem::symlink_status(_place.cacheFolder / std::filesystem::path(key), error));
+}
+
+bool AddonPageDataFromServer::IsAddonFileOutdated() const {
+    const std::string_view key = _links.AddonKey();
+    const std::string listed(_links.LastModified());
+    if (listed.empty() || !ObjectKey::IsSafe(key) || !IsAddonFilePrepared()) {
+        return false;
+    }
+    const std::time_t listedTime = curl_getdate(listed.c_str(), nullptr);
+    std::error_code error;
+    const auto written =
+        std::filesystem::last_write_time(_place.cacheFolder / std::filesystem::path(key), error);
+    if (listedTime < 0 || error) {
+        return false;
+    }
+    const auto copyTime = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            std::chrono::file_clock::to_sys(written)));
+    return listedTime > copyTime;
+}
 
 ILoaderInFile& AddonPageDataFromServer::AddonLoader() {
     if (!_addonLoader) {

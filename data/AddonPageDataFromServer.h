@@ -45,6 +45,12 @@ public:
     void LoadImage(int index) override { ImageLoader(index).Load(); }
 
     // Read from the downloaded file once per download.
+    std::string AddonKey() const override { return std::string(_links.AddonKey()); }
+    // A whole download in the cache folder (downloads are renamed into place only when whole).
+    bool IsAddonFilePrepared() const override;
+    // The list's LastModified is later than the cached copy's time.
+    bool IsAddonFileOutdated() const override;
+    std::string_view Category() const override { return _links.Category(); }
     const catalogue::AddonName& GetAddonName() const override;
     // The name file's optional short description; empty without one.
     const catalogue::AddonShortDescription& GetAddonShortDescription() const override;

@@ -21,9 +21,11 @@ AddonPageDataKeys::AddonPageDataKeys(std::string_view addonNameFileKey,
                                      std::string_view previewImageKey,
                                      std::string_view descriptionKey,
                                      std::span<const std::string_view> imageKeys,
-                                     std::string_view addonKey) {
-    const std::string_view single[] = {addonNameFileKey, previewImageKey, descriptionKey, addonKey};
-    const auto count = static_cast<std::uint32_t>(4 + imageKeys.size());
+                                     std::string_view addonKey, std::string_view category,
+                                     std::string_view lastModified) {
+    const std::string_view single[] = {addonNameFileKey, previewImageKey, descriptionKey,
+                                       addonKey,         category,        lastModified};
+    const auto count = static_cast<std::uint32_t>(6 + imageKeys.size());
     std::size_t text = 0;
     for (std::string_view key : single) {
         text += key.size();

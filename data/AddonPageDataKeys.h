@@ -3,6 +3,7 @@
 // All keys of a record share one buffer, so that an object list of a hundred thousand records is
 // read with one allocation per record.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -17,15 +18,22 @@ class AddonPageDataKeys {
 public:
     // Every key empty, no gallery.
     AddonPageDataKeys() = default;
+    // The longest LastModified text kept.
+    static constexpr std::size_t LongestLastModified = 64;
+
+    // `category` is the record's kind and `lastModified` the add-on file's time as the list gives
+    // it (an HTTP date); neither is a key.
     AddonPageDataKeys(std::string_view addonNameFileKey, std::string_view previewImageKey,
                       std::string_view descriptionKey, std::span<const std::string_view> imageKeys,
-                      std::string_view addonKey);
+                      std::string_view addonKey, std::string_view category = {},
+                      std::string_view lastModified = {});
     AddonPageDataKeys(std::string_view addonNameFileKey, std::string_view previewImageKey,
                       std::string_view descriptionKey,
-                      std::initializer_list<std::string_view> imageKeys, std::string_view addonKey)
+                      std::initializer_list<std::string_view> imageKeys, std::string_view addonKey,
+                      std::string_view category = {}, std::string_view lastModified = {})
         : AddonPageDataKeys(addonNameFileKey, previewImageKey, descriptionKey,
                             std::span<const std::string_view>(imageKeys.begin(), imageKeys.size()),
-                            addonKey) {}
+                            addonKey, category, lastModified) {}
 
     // An AddonName in JSON.
     std::string_view AddonNameFileKey() const { return Key(0); }
@@ -33,9 +41,11 @@ public:
     // An AddonTextFill in JSON.
     std::string_view DescriptionKey() const { return Key(2); }
     std::string_view AddonKey() const { return Key(3); }
+    std::string_view Category() const { return Key(4); }
+    std::string_view LastModified() const { return Key(5); }
     // Gallery pictures, in display order.
-    std::size_t ImageKeysCount() const { return KeyCount() > 4 ? KeyCount() - 4 : 0; }
-    std::string_view ImageKey(std::size_t index) const { return Key(4 + index); }
+    std::size_t ImageKeysCount() const { return KeyCount() > 6 ? KeyCount() - 6 : 0; }
+    std::string_view ImageKey(std::size_t index) const { return Key(6 + index); }
 
     // The size and digest the add-on file must have, as far as the list gives them.
     const ExpectedContent& AddonContent() const { return _addonContent; }

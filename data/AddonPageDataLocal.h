@@ -29,6 +29,9 @@ public:
     void LoadAddonTextFill() override {}
     void LoadImage(int) override {}
 
+    std::string AddonKey() const override { return _elements.AddonFileName; }
+    bool IsAddonFilePrepared() const override { return _addonLoader.IsPrepared(); }
+    std::string_view Category() const override { return _elements.Category; }
     const catalogue::AddonName& GetAddonName() const override { return _elements.AddonName; }
     const catalogue::AddonShortDescription& GetAddonShortDescription() const override {
         return _elements.AddonShortDescription;

@@ -1,5 +1,7 @@
 #include "data/CatalogueFile.h"
 
+#include "data/AddonCategory.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -108,7 +110,7 @@ fs::path AssetPath(const std::string& authored, const fs::path& root, const std:
 AddonPageDataElements ReadEntry(const json& entry, const fs::path& root) {
     static const std::vector<std::string> Known = {
         "id",     "name", "shortDescription", "description", "supportedVersions", "preview",
-        "images", "file"};
+        "images", "file", "Category"};
     for (const auto& [key, value] : entry.items()) {
         if (std::ranges::find(Known, key) == Known.end()) {
             FailField(key, "unknown field");
@@ -144,6 +146,14 @@ AddonPageDataElements ReadEntry(const json& entry, const fs::path& root) {
 
     elements.AddonFileName = StringField(entry, "file");
     AssetPath(elements.AddonFileName, root, "file");
+    if (const auto category = entry.find("Category"); category != entry.end()) {
+        if (!category->is_string() ||
+            category->get_ref<const std::string&>().size() > AddonCategory::LongestName) {
+            FailField("Category", "expected a string of at most " +
+                                      std::to_string(AddonCategory::LongestName) + " bytes");
+        }
+        elements.Category = category->get<std::string>();
+    }
     return elements;
 }
 

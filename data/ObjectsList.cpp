@@ -19,6 +19,7 @@
 
 #include <simdjson.h>
 
+#include "data/AddonCategory.h"
 #include "data/AsciiCase.h"
 #include "data/JsonArrayRuns.h"
 #include "data/ListShuffle.h"
@@ -34,7 +35,8 @@ static_assert(ObjectsList::Padding >= simdjson::SIMDJSON_PADDING);
 using simdjson::ondemand::json_type;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-// The four single keys in the order of Member, then the gallery, then what the add-on file must be.
+// The four single keys in the order of Member, then the gallery, then what the add-on file must
+// be and the kind (not a key).
 enum class Member {
     AddonNameFileKey,
     PreviewImageKey,
@@ -43,34 +45,22 @@ enum class Member {
     ImageKeys,
     Sha256,
     Size,
+    Category,
+    LastModified,
     None
 };
 
-constexpr std::array<std::string_view, 7> MemberNames = {"AddonNameFileKey",
-                                                         "PreviewImageKey",
-                                                         "DescriptionKey",
-                                                         "AddonKey",
-                                                         "ImageKeys",
-                                                         "Sha256",
-                                                         "Size"};
+constexpr std::array<std::string_view, 9> MemberNames = {
+    "AddonNameFileKey", "PreviewImageKey", "DescriptionKey", "AddonKey",
+    "ImageKeys",        "Sha256",          "Size",           "Category",
+    "LastModified"};
 constexpr std::size_t LongestMemberName = 16;
-static_assert([] {
-    for (std::size_t i = 0; i < MemberNames.size(); ++i) {
-        for (std::size_t j = i + 1; j < MemberNames.size(); ++j) {
-            if (MemberNames[i].size() == MemberNames[j].size()) {
-                return false;
-            }
-        }
-    }
-    return true;
-}());
 
-// The member names differ in length, so the length picks the only candidate.
+// Only names of the same length are compared.
 Member MemberNamed(std::string_view name) {
     for (std::size_t i = 0; i < MemberNames.size(); ++i) {
-        if (name.size() == MemberNames[i].size()) {
-            return EqualIgnoringAsciiCase(name, MemberNames[i]) ? static_cast<Member>(i)
-                                                                : Member::None;
+        if (name.size() == MemberNames[i].size() && EqualIgnoringAsciiCase(name, MemberNames[i])) {
+            return static_cast<Member>(i);
         }
     }
     return Member::None;
@@ -194,6 +184,8 @@ struct RecordViews {
     std::array<std::string_view, 4> single;
     std::vector<std::string_view> images;
     ExpectedContent addon;
+    std::string_view category;
+    std::string_view lastModified;
 };
 
 // Why the record cannot be used, or none, filling `views` on the way. Throws simdjson_error for a
@@ -216,6 +208,8 @@ std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordView
     views.single = {};
     views.images.clear();
     views.addon = {};
+    views.category = {};
+    views.lastModified = {};
     if (item.type().value() != json_type::object) {
         Validate(item);
         return "not an object";
@@ -280,6 +274,29 @@ std::optional<std::string> ReadRecord(simdjson::ondemand::value item, RecordView
             }
             if (type != json_type::null && !views.addon.size) {
                 problem = "member Size is not a whole number of bytes";
+            }
+            continue;
+        }
+        if (member == Member::LastModified) {
+            // Only a date that can be read marks an update; anything else is no date.
+            views.lastModified = {};
+            if (type == json_type::string) {
+                const std::string_view date = StringOf(value);
+                if (date.size() <= AddonPageDataKeys::LongestLastModified) {
+                    views.lastModified = date;
+                }
+            }
+            continue;
+        }
+        if (member == Member::Category) {
+            if (type == json_type::null) {
+                views.category = {};
+            } else if (type != json_type::string) {
+                problem = "member Category is not a string";
+            } else if (views.category = StringOf(value);
+                       views.category.size() > AddonCategory::LongestName) {
+                problem = "member Category is longer than " +
+                          std::to_string(AddonCategory::LongestName) + " bytes";
             }
             continue;
         }
@@ -356,7 +373,8 @@ void ParseArray(simdjson::padded_string_view text, Findings& found) {
                 ++found.skipped;
             } else {
                 found.records.emplace_back(views.single[0], views.single[1], views.single[2],
-                                           views.images, views.single[3]);
+                                           views.images, views.single[3], views.category,
+                                           views.lastModified);
                 found.records.back().SetAddonContent(views.addon);
             }
             ++found.elements;

@@ -46,6 +46,13 @@ bool FileLoaderFromStreamingAssets::IsLoaded() const {
     return _pathToLoadedFile && std::filesystem::exists(*_pathToLoadedFile, error);
 }
 
+bool FileLoaderFromStreamingAssets::IsPrepared() const {
+    const auto key = ContainedRelativePath(_fileKeyInStramingAssets);
+    std::error_code error;
+    return key && std::filesystem::is_regular_file(std::filesystem::symlink_status(
+                      engine::Paths::PersistentDataPath() / *key, error));
+}
+
 engine::Task<LoadResult> FileLoaderFromStreamingAssets::Load() {
     if (IsLoading()) {
         co_return LoadResult::InProgress;

@@ -32,6 +32,10 @@ public:
         return _pathToLoadedFile;
     }
 
+    // Whether a whole copy lies in the data folder, from this run or an earlier one (copies are
+    // renamed into place only when whole); one look at the file system.
+    bool IsPrepared() const;
+
     engine::Task<LoadResult> Load() override;
     void Cancel() override { _loader.Cancel(); }
 

@@ -8,6 +8,7 @@
 #include "app/framework/RoundingLoadingElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "pages/FavouriteStar.h"
 #include "pages/OpenModPage.h"
 #include "pages/RecordConnection.h"
 #include "prefs/language/TextLocalization.h"
@@ -23,6 +24,9 @@ AddonPage::AddonPage(PageStack& mainPageStack, std::shared_ptr<AddonPageData> ad
     _elementsContainer.RewardButton().OnClick.Subscribe([this] { OnRewardButtonClick.Raise(); });
     _elementsContainer.DescriptionLoadingElement().Object().SetActive(false);
     OnBackButtonClick.Subscribe(this, &UIBasePage::OnEscape);
+    if (FavouriteStar* star = _elementsContainer.favouriteStar) {
+        star->SetRecord(_addonPageData);
+    }
     SetData(*_addonPageData);
     if (ConnectionNotice* notice = _elementsContainer.connectionNotice) {
         FollowRecordConnection(*notice, _addonPageData);
@@ -144,6 +148,9 @@ void AddonPage::Dispose() {
     _recordSubscriptions.Clear();
     _addonPageData->CancelAddonTextFillLoading();
     _addonPageData->CancelAllImageLoading();
+    if (FavouriteStar* star = _elementsContainer.favouriteStar) {
+        star->SetRecord(nullptr);
+    }
     _elementsContainer.SetFree();
 }
 

@@ -20,6 +20,7 @@ class ScrollRect;
 namespace catalogue {
 
 class ConnectionNotice;
+class FavouriteStar;
 class FixedScrollRect;
 class ImageControllerWithLoadingElement;
 class NativeComponentsContainer;
@@ -35,6 +36,8 @@ public:
     engine::Button* backButton = nullptr;
     engine::Button* rewardButton = nullptr;
     TextLocalization* titleText = nullptr;
+    // None when the shop switched favourites off.
+    FavouriteStar* favouriteStar = nullptr;
     // Builds one gallery picture; its root carries the ImageControllerWithLoadingElement.
     engine::ObjectTemplate imageTemplate;
     FixedScrollRect* imagesScrollRect = nullptr;

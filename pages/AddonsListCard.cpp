@@ -6,6 +6,7 @@
 #include "app/framework/ImageControllerWithLoadingElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "pages/FavouriteStar.h"
 #include "pages/RecordConnection.h"
 #include "prefs/language/TextLocalization.h"
 
@@ -32,6 +33,14 @@ void AddonsListCard::SetAddonPageData(std::shared_ptr<AddonPageData> record) {
     if (!_addonPageData) {
         return;
     }
+    if (favouriteStar != nullptr) {
+        favouriteStar->SetRecord(_addonPageData);
+    }
+    if (downloadedMark != nullptr) {
+        ShowDownloadedMark();
+        _recordSubscriptions.Add(_addonPageData->AddonLoader().OnSuccessLoadEnd(), this,
+                                 &AddonsListCard::ShowDownloadedMark);
+    }
     ShowTexts(modNameText, _addonPageData->GetAddonName().Name);
     ShowTexts(modShortDescriptionText, _addonPageData->GetAddonShortDescription().ShortDescription);
     if (connectionNotice != nullptr) {
@@ -57,6 +66,9 @@ void AddonsListCard::ToBaseState() {
         connectionNotice->Stop();
     }
     StopWaitingForPreviewImage();
+    if (favouriteStar != nullptr) {
+        favouriteStar->SetRecord(nullptr);
+    }
 }
 
 void AddonsListCard::OnDestroy() {
@@ -69,6 +81,26 @@ void AddonsListCard::StopWaitingForPreviewImage() {
         _addonPageData->CancelPreviewImageLoading();
         _addonPageData.reset();
     }
+}
+
+void AddonsListCard::ShowDownloadedMark() {
+    // One look at the file, when the card is bound or its file has just been prepared.
+    const bool prepared = _addonPageData && _addonPageData->IsAddonFilePrepared();
+    downloadedMark->SetActive(prepared);
+    if (!prepared) {
+        return;
+    }
+    auto* label = downloadedMark->Find("Label")->GetComponent<TextLocalization>();
+    if (_addonPageData->IsAddonFileOutdated()) {
+        label->SetLocales({{engine::SystemLanguage::English, "Update available"},
+                           {engine::SystemLanguage::Indonesian, "Pembaruan tersedia"}},
+                          Emphasis::Plain);
+    } else {
+        label->SetLocales({{engine::SystemLanguage::English, "Downloaded"},
+                           {engine::SystemLanguage::Indonesian, "Sudah diunduh"}},
+                          Emphasis::Plain);
+    }
+    label->SetTextToActualLanguage();
 }
 
 void AddonsListCard::OnCardClick() {

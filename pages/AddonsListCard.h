@@ -13,11 +13,13 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+}  // namespace engine
 
 namespace catalogue {
 
 class ConnectionNotice;
+class FavouriteStar;
 class ImageControllerWithLoadingElement;
 class TextLocalization;
 
@@ -30,6 +32,10 @@ public:
     TextLocalization* modShortDescriptionText = nullptr;
     // Optional: says when the record's parts cannot be fetched.
     ConnectionNotice* connectionNotice = nullptr;
+    // None when the shop switched favourites off.
+    FavouriteStar* favouriteStar = nullptr;
+    // "Downloaded", shown while the record's add-on file lies prepared; none when switched off.
+    engine::GameObject* downloadedMark = nullptr;
 
     engine::Event<std::shared_ptr<AddonPageData>> OnCardClickEvent;
 
@@ -53,6 +59,7 @@ protected:
 
 private:
     void StopWaitingForPreviewImage();
+    void ShowDownloadedMark();
     engine::Task<void> ShowPreviewImage(std::shared_ptr<AddonPageData> record);
 
     std::shared_ptr<AddonPageData> _addonPageData;

@@ -25,6 +25,19 @@ void AddonsListDynamicScrollRect::ToBaseState() {
     ClearCardsInUse();
 }
 
+void AddonsListDynamicScrollRect::ReplaceDataSource(
+    std::vector<std::shared_ptr<AddonPageData>> records) {
+    DynamicScrollRect::ToBaseState();
+    ReleaseShown();
+    DataSource() = std::move(records);
+    if (AdaptiveScrollRectForPivot* scroll = ScrollView()) {
+        scroll->StopMovement();
+        if (engine::RectTransform* content = scroll->Content()) {
+            content->SetAnchoredPosition({0.0f, 0.0f});
+        }
+    }
+}
+
 void AddonsListDynamicScrollRect::ClearCardsInUse() {
     for (const auto& [index, card] : _cardsInUse) {
         _addonPageDataPool->SetFree(*card);

@@ -8,6 +8,7 @@
 #include <list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "data/AddonPageData.h"
 #include "engine/core/Event.h"
@@ -36,10 +37,16 @@ public:
     // Also releases every card, empties DataSource and drops the subscribers of both events.
     void ToBaseState() override;
 
+    // Shows `records` instead of the current ones from the list's top, keeping the subscribers;
+    // e.g. the matches of a search.
+    void ReplaceDataSource(std::vector<std::shared_ptr<AddonPageData>> records);
+
     void ClearCardsInUse();
     void ShowAddonPageWithAddonData(std::shared_ptr<AddonPageData> record);
 
 protected:
+    // Releases every element shown (the cards here, subclasses add theirs).
+    virtual void ReleaseShown() { ClearCardsInUse(); }
     bool IsElementsToAddAtTopExist() const override;
     bool IsElementsToAddAtBottomExist() const override;
     void AddFirst() override;

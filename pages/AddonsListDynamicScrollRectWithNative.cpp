@@ -10,6 +10,11 @@ namespace catalogue {
 
 void AddonsListDynamicScrollRectWithNative::ToBaseState() {
     AddonsListDynamicScrollRect::ToBaseState();
+    ReleaseShown();
+}
+
+void AddonsListDynamicScrollRectWithNative::ReleaseShown() {
+    AddonsListDynamicScrollRect::ReleaseShown();
     for (const auto& [key, view] : _nativeInUse) {
         if (NativeContainersPool::Pool != nullptr) {
             NativeContainersPool::Pool->SetFree(*view);

@@ -28,6 +28,7 @@ public:
     }
 
 protected:
+    void ReleaseShown() override;
     void AddFirst() override;
     void AddLast() override;
     void RemoveFirst() override;

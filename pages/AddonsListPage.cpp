@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/framework/ConnectionNotice.h"
 #include "app/framework/PageNavigator.h"
 #include "app/framework/PageStack.h"
 #include "app/framework/StaticRoundingLoadingElement.h"
+#include "data/Favourites.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "pages/AddonPage.h"
@@ -15,10 +18,12 @@
 
 namespace catalogue {
 
-AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& addonPageDataStorage)
+AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& addonPageDataStorage,
+                               Content content)
     : UISimplePage(mainPageStack),
       _elementsContainer(TakeView(Pool)),
-      _addonPageDataStorage(addonPageDataStorage) {
+      _addonPageDataStorage(addonPageDataStorage),
+      _content(content) {
     InitializeProperties(_elementsContainer);
     _elementsContainer.MenuButton().OnClick.Subscribe([this] { OnMenuButtonClick.Raise(); });
     OnMenuButtonClick.Subscribe(this, &AddonsListPage::OnMenuButton);
@@ -28,6 +33,13 @@ AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& a
     list.OnAddonCardClick.Subscribe(
         [this](std::shared_ptr<AddonPageData> record) { OnAddonCardClick.Raise(record); });
     OnAddonCardClick.Subscribe(this, &AddonsListPage::ShowAddonPageWithAddonData);
+    if (_content == Content::Favourites) {
+        ShowFavourites();
+        return;
+    }
+    if (_elementsContainer.HasSearch() || _elementsContainer.HasCategories()) {
+        _search = std::make_unique<AddonsListSearch>(_elementsContainer, _addonPageDataStorage);
+    }
     if (_addonPageDataStorage.AddonPageDataIndexToStartLoad() != 0) {
         SetLoadingAddonPageData();
     } else {
@@ -82,6 +94,7 @@ void AddonsListPage::RetryWaitingRecordsNow() {
 
 void AddonsListPage::Dispose() {
     UISimplePage::Dispose();
+    _search.reset();
     // The view's reset drops the list's and the menu button's subscribers.
     _elementsContainer.SetFree();
 }
@@ -91,6 +104,13 @@ void AddonsListPage::ShowAddonPageWithAddonData(std::shared_ptr<AddonPageData> r
 }
 
 void AddonsListPage::LoadNextAddonPageData() {
+    if (_content == Content::Favourites) {
+        return;
+    }
+    // The matches are all known already; more records are asked for once the search ends.
+    if (_search && _search->IsFiltering()) {
+        return;
+    }
     const int start = _addonPageDataStorage.AddonPageDataIndexToStartLoad();
     _addonPageDataStorage.LoadPreviewInformationForNextAddonPageData();
     AppendRecords(start, _addonPageDataStorage.AddonPageDataIndexToStartLoad());
@@ -101,6 +121,10 @@ void AddonsListPage::SetLoadingAddonPageData() {
 }
 
 void AddonsListPage::DisableLoadingElementIfNothingToLoad() {
+    if (_content == Content::Favourites || (_search && _search->IsFiltering())) {
+        _elementsContainer.LoadingElement().Object().SetActive(false);
+        return;
+    }
     const auto total = _addonPageDataStorage.GetAddonPageData().size();
     const auto shownUpTo =
         static_cast<std::size_t>(_elementsContainer.AddonsScrollRect().LastUsedIndex() + 1);
@@ -111,11 +135,53 @@ void AddonsListPage::OnMenuButton() {
     PageNavigator::Current().ShowMainMenu(_mainPageStack);
 }
 
+void AddonsListPage::OnEscape() {
+    if (LocalPageStack().Top() == nullptr) {
+        if (_search && _search->IsOpen()) {
+            _search->Close();
+            return;
+        }
+        // Unlike the list of every add-on, the favourites lie over another page.
+        if (_content == Content::Favourites) {
+            _mainPageStack.HideLastPage();
+            return;
+        }
+    }
+    UISimplePage::OnEscape();
+}
+
+void AddonsListPage::ShowFavourites() {
+    Favourites& favourites = Favourites::Instance();
+    const auto& records = _addonPageDataStorage.GetAddonPageData();
+    std::vector<std::string> keys;
+    std::vector<std::shared_ptr<AddonPageData>> starred;
+    keys.reserve(records.size());
+    for (const auto& record : records) {
+        keys.push_back(record->AddonKey());
+        if (!keys.back().empty() && favourites.Contains(keys.back())) {
+            starred.push_back(record);
+            if (!record->IsPreviewInformationLoaded()) {
+                record->LoadPreviewInformation();
+            }
+        }
+    }
+    // An empty storage (a list still on its way) says nothing of what left.
+    if (!records.empty()) {
+        favourites.KeepOnly(keys);
+    }
+    _elementsContainer.ShowAsFavourites(starred.empty());
+    _elementsContainer.AddonsScrollRect().DataSource() = std::move(starred);
+    _elementsContainer.LoadingElement().Object().SetActive(false);
+}
+
 void AddonsListPage::AppendRecords(int from, int to) {
     const auto& records = _addonPageDataStorage.GetAddonPageData();
     auto& dataSource = _elementsContainer.AddonsScrollRect().DataSource();
     // The storage's index may be set from outside; only existing records are appended.
     const int end = std::min(to, static_cast<int>(records.size()));
+    if (_search) {
+        _search->FollowRecords(std::max(from, 0), end);
+    }
     for (int i = std::max(from, 0); i < end; ++i) {
         dataSource.push_back(records[static_cast<std::size_t>(i)]);
     }

@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
 #include "pages/AddonsListPageElementsContainer.h"
+#include "pages/AddonsListSearch.h"
 
 namespace catalogue {
 
@@ -27,8 +28,13 @@ public:
     // The record of the tapped card.
     engine::Event<std::shared_ptr<AddonPageData>> OnAddonCardClick;
 
+    // Every record, or only the starred ones (all at once, in list order, titled "Favourites";
+    // a starred key no longer in the storage is dropped from the Favourites).
+    enum class Content { Every, Favourites };
+
     // A page built after another list page starts with every record requested so far.
-    AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& addonPageDataStorage);
+    AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& addonPageDataStorage,
+                   Content content = Content::Every);
 
     void Dispose() override;
 
@@ -43,6 +49,10 @@ public:
     void DisableLoadingElementIfNothingToLoad();
     // Opens the side menu over the list.
     void OnMenuButton();
+    // An open search closes first; the list itself stays.
+    void OnEscape() override;
+    // None when the view has no search.
+    AddonsListSearch* Search() const { return _search.get(); }
 
 private:
     void AppendRecords(int from, int to);
@@ -50,9 +60,12 @@ private:
     std::vector<std::shared_ptr<AddonPageData>> RecordsWithoutCards() const;
     std::optional<double> NextRetryOfWaitingRecords() const;
     void RetryWaitingRecordsNow();
+    void ShowFavourites();
 
     AddonsListPageElementsContainer& _elementsContainer;
     AddonPageDataStorage& _addonPageDataStorage;
+    std::unique_ptr<AddonsListSearch> _search;
+    const Content _content;
 };
 
 }  // namespace catalogue

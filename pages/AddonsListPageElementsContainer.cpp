@@ -1,8 +1,11 @@
 #include "pages/AddonsListPageElementsContainer.h"
 
 #include "app/framework/ConnectionNotice.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
 #include "pages/AddonsListDynamicScrollRect.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 
@@ -11,12 +14,54 @@ void AddonsListPageElementsContainer::Awake() {
     addonsScrollRect->Initialize();
 }
 
+void AddonsListPageElementsContainer::ShowAsFavourites(bool empty) {
+    // Scripts and screenshots tell it apart from the list of every add-on beneath.
+    Object().SetName(FavouritesViewName);
+    title->SetLocales({{engine::SystemLanguage::English, "Favourites"},
+                       {engine::SystemLanguage::Indonesian, "Favorit"}},
+                      Emphasis::Plain);
+    title->SetTextToActualLanguage();
+    if (searchButton != nullptr) {
+        searchButton->Object().SetActive(false);
+    }
+    if (noFavourites != nullptr) {
+        noFavourites->SetActive(empty);
+    }
+    if (categoryRow != nullptr) {
+        categoryRow->SetActive(false);
+    }
+}
+
 void AddonsListPageElementsContainer::ToBaseState() {
+    Object().SetName(ViewName);
+    title->SetLocales({{engine::SystemLanguage::English, "Add-ons"},
+                       {engine::SystemLanguage::Indonesian, "Add-on"}},
+                      Emphasis::Plain);
+    title->SetTextToActualLanguage();
+    if (noFavourites != nullptr) {
+        noFavourites->SetActive(false);
+    }
+    if (categoryRow != nullptr) {
+        categoryRow->SetActive(true);
+        for (engine::Button* chip : categoryChips) {
+            chip->OnClick.Clear();
+        }
+    }
     addonsScrollRect->ToBaseState();
     BaseElementsContainer::ToBaseState();
     menuButton->OnClick.Clear();
     if (connectionNotice != nullptr) {
         connectionNotice->Stop();
+    }
+    if (HasSearch()) {
+        searchButton->OnClick.Clear();
+        searchButton->Object().SetActive(true);
+        clearSearchButton->OnClick.Clear();
+        searchField->OnValueChanged.Clear();
+        searchField->SetValue("", engine::Notify::No);
+        searchField->Object().SetActive(false);
+        headerTitle->SetActive(true);
+        noMatches->SetActive(false);
     }
 }
 

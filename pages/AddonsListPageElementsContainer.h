@@ -2,27 +2,49 @@
 // The add-on list page's view: the menu button, the recycling card list and the spinner shown
 // under the list while more records may come. Freed views are kept for reuse.
 
+#include <vector>
+
 #include "app/framework/PooledElementsContainer.h"
 
 namespace engine {
 class Button;
-}
+class GameObject;
+class TextField;
+}  // namespace engine
 
 namespace catalogue {
 
 class AddonsListDynamicScrollRect;
 class ConnectionNotice;
 class StaticRoundingLoadingElement;
+class TextLocalization;
 
 class AddonsListPageElementsContainer
     : public PooledElementsContainer<AddonsListPageElementsContainer> {
 public:
+    static constexpr const char* ViewName = "AddonsListPage";
+    static constexpr const char* FavouritesViewName = "FavouritesList";
+
     // Scene data.
     engine::Button* menuButton = nullptr;
     AddonsListDynamicScrollRect* addonsScrollRect = nullptr;
     StaticRoundingLoadingElement* loadingElement = nullptr;
     // Optional: says when the records after the last card cannot be fetched.
     ConnectionNotice* connectionNotice = nullptr;
+    // The search parts; all none when the shop switched search off.
+    engine::Button* searchButton = nullptr;
+    engine::TextField* searchField = nullptr;
+    engine::GameObject* headerTitle = nullptr;
+    engine::GameObject* noMatches = nullptr;
+    TextLocalization* noMatchesText = nullptr;
+    engine::Button* clearSearchButton = nullptr;
+    TextLocalization* title = nullptr;
+    // "All", then one chip per AddonCategory kind; all none when the shop switched categories
+    // off.
+    engine::GameObject* categoryRow = nullptr;
+    std::vector<engine::Button*> categoryChips;
+    // The line shown when nothing is starred; none when the shop switched favourites off.
+    engine::GameObject* noFavourites = nullptr;
 
     AddonsListPageElementsContainer() {
         isHideByEscape = true;
@@ -33,8 +55,13 @@ public:
     AddonsListDynamicScrollRect& AddonsScrollRect() const { return *addonsScrollRect; }
     StaticRoundingLoadingElement& LoadingElement() const { return *loadingElement; }
 
+    bool HasSearch() const { return searchField != nullptr; }
+    bool HasCategories() const { return categoryRow != nullptr; }
+    // Titled "Favourites", without the search; the line about starring when `empty`.
+    void ShowAsFavourites(bool empty);
+
     // The list back to its start without cards or records, the base reset, the menu button
-    // without listeners.
+    // without listeners, the search closed and empty.
     void ToBaseState() override;
 
 protected:

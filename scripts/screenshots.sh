@@ -17,6 +17,8 @@ runs=(
   "ads|ads.script|--ads-fill always|"
   "rewarded|rewarded.script|--ads-fill always|"
   "menu|menu.script|--ads-fill never|"
+  "search|search.script|--ads-fill never|"
+  "favourites|favourites.script|--ads-fill never|"
   "start-failure|start-failure.script|--scene start-failure --ads-fill never|"
   "failure|failure.script|--ads-fill always|cannot create directories: Not a directory"
   "gallery|gallery.script|--scene gallery|"

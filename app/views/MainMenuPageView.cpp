@@ -93,6 +93,23 @@ engine::Button& AddRow(engine::UiFactory& ui, GameObject& items, const char* nam
     return *button;
 }
 
+// The row's icon is a star drawn with the font.
+engine::Button& AddFavouritesRow(engine::UiFactory& ui, GameObject& items) {
+    engine::Button& row =
+        AddRow(ui, items, "FavouritesButton", "icon-addons.png", "Favourites", "Favorit");
+    GameObject& icon = *row.Object().Find("Icon");
+    icon.SetActive(false);
+    engine::Text& star = ui.Label(row.Object(), "Star", "★", IconSize * 0.9f, ui.Theme().primary,
+                                  engine::TextAnchor::MiddleCenter);
+    star.SetRaycastTarget(false);
+    engine::RectTransform& rect = star.Transform();
+    rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    rect.SetPivot({0.0f, 0.5f});
+    rect.SetSizeDelta({IconSize, IconSize});
+    rect.SetAnchoredPosition({RowInset, 0.0f});
+    return row;
+}
+
 engine::Dropdown& AddInstructionRow(engine::UiFactory& ui, GameObject& items) {
     Image& background = ui.Panel(items, "InstructionDropdown", ui.Theme().surface);
     SizeRow(background.Object(), RowHeight);
@@ -201,7 +218,7 @@ std::vector<LocalizedString> Texts(const char* english, const char* indonesian) 
     return {{SystemLanguage::English, english}, {SystemLanguage::Indonesian, indonesian}};
 }
 
-GameObject& Build(engine::Scene& scene) {
+GameObject& Build(engine::Scene& scene, const CatalogueFeatures& features) {
     engine::UiFactory ui(scene);
     GameObject& root = ViewRoot(scene, "MainMenuPage", PageKind::Overlay);
     auto* view = root.AddComponent<MainMenuPageElementsContainer>();
@@ -240,6 +257,9 @@ GameObject& Build(engine::Scene& scene) {
     column->SetChildForceExpandHeight(false);
     view->toAddonsButton =
         &AddRow(ui, items, "AddonsButton", "icon-addons.png", "Add-ons", "Add-on");
+    if (features.favourites) {
+        view->toFavouritesButton = &AddFavouritesRow(ui, items);
+    }
     view->instructionDropdown = &AddInstructionRow(ui, items);
     AddRule(ui, items);
     view->toPrivacyPolicyButton = &AddRow(ui, items, "PrivacyPolicyButton", "icon-privacy.png",
@@ -252,8 +272,10 @@ GameObject& Build(engine::Scene& scene) {
 
 }  // namespace
 
-engine::ObjectTemplate MainMenuPageViewTemplate() {
-    return [](engine::Scene& scene, GameObject*) -> GameObject& { return Build(scene); };
+engine::ObjectTemplate MainMenuPageViewTemplate(const CatalogueFeatures& features) {
+    return [features](engine::Scene& scene, GameObject*) -> GameObject& {
+        return Build(scene, features);
+    };
 }
 
 }  // namespace catalogue

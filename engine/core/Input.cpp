@@ -1,5 +1,7 @@
 #include "engine/core/Input.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Input::BeginFrame() {
@@ -7,6 +9,7 @@ void Input::BeginFrame() {
     _released = false;
     _wheel = {};
     _keysDown.clear();
+    _text.clear();
 }
 
 void Input::SetPointerPosition(Vector2 position) {
@@ -45,8 +48,20 @@ void Input::ReleaseKey(Key key) {
     _keysHeld.erase(key);
 }
 
+void Input::AddText(std::string_view utf8) {
+    const std::size_t room = MaxTextPerFrame - std::min(_text.size(), MaxTextPerFrame);
+    std::size_t take = std::min(room, utf8.size());
+    // Never keep half of a character.
+    while (take < utf8.size() && take > 0 &&
+           (static_cast<unsigned char>(utf8[take]) & 0xC0) == 0x80) {
+        --take;
+    }
+    _text.append(utf8.substr(0, take));
+}
+
 void Input::Reset() {
     BeginFrame();
+    _textInputWanted = false;
     _pointer = {};
     _held = false;
     _hasPointer = false;

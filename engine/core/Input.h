@@ -3,6 +3,8 @@
 // of the design screen). The application (window events or a script) feeds it before each frame;
 // everything else reads it. Main thread only.
 
+#include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "engine/core/Math.h"
@@ -24,7 +26,8 @@ enum class Key {
     PageUp,
     PageDown,
     Home,
-    End
+    End,
+    Backspace
 };
 
 class Input {
@@ -39,7 +42,12 @@ public:
     static void ReleaseKey(Key key);
     // A held key's press again (the system's key repeat): down this frame, still held.
     static void RepeatKey(Key key);
+    // Text typed, pasted or composed by an input method this frame (UTF-8); at most
+    // MaxTextPerFrame bytes a frame are kept.
+    static void AddText(std::string_view utf8);
     static void Reset();
+
+    static constexpr std::size_t MaxTextPerFrame = 4096;
 
     static Vector2 PointerPosition() { return _pointer; }
     static bool IsPointerHeld() { return _held; }
@@ -53,6 +61,11 @@ public:
     // frame. Something drawn above the app (a full-screen ad) takes the back key this way.
     static void UseKeyDown(Key key) { _keysDown.erase(key); }
     static bool GetKey(Key key) { return _keysHeld.contains(key); }
+    static const std::string& TextThisFrame() { return _text; }
+    // Set by a focused text field; the application then asks the platform for text input (an
+    // input method, the on-screen keyboard) and letter keys stop standing in for game keys.
+    static void SetTextInputWanted(bool wanted) { _textInputWanted = wanted; }
+    static bool IsTextInputWanted() { return _textInputWanted; }
 
 private:
     static inline Vector2 _pointer{};
@@ -63,6 +76,8 @@ private:
     static inline Vector2 _wheel{};
     static inline std::unordered_set<Key> _keysDown;
     static inline std::unordered_set<Key> _keysHeld;
+    static inline std::string _text;
+    static inline bool _textInputWanted = false;
 };
 
 }  // namespace engine

@@ -86,6 +86,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::Home;
         case SDLK_END:
             return Key::End;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
         default:
             return std::nullopt;
     }
@@ -104,6 +106,29 @@ bool RepeatsWhenHeld(Key key) {
             return true;
         default:
             return false;
+    }
+}
+
+// Keys that type a character into a text field rather than stand in for a game key.
+bool TypesText(SDL_Keycode code) {
+    return code == SDLK_SPACE || (code >= SDLK_a && code <= SDLK_z);
+}
+
+// The platform shows its input method (and on a phone its keyboard) only while a field wants it.
+void FollowTextInputWish() {
+    const bool wanted = Input::IsTextInputWanted();
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+}
+
+void PasteClipboard() {
+    if (SDL_HasClipboardText() != SDL_TRUE) {
+        return;
+    }
+    if (char* text = SDL_GetClipboardText()) {
+        Input::AddText(text);
+        SDL_free(text);
     }
 }
 }  // namespace
@@ -293,6 +318,7 @@ void Application::TakeDueScreenshots() {
 
 bool Application::PollWindowEvents() {
     bool any = false;
+    FollowTextInputWish();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == _wakeEvent && _wakeEvent != 0) {
@@ -329,8 +355,17 @@ bool Application::PollWindowEvents() {
             case SDL_KEYUP: {
                 const SDL_Keycode code = event.key.keysym.sym;
                 const bool down = event.type == SDL_KEYDOWN;
-                if (const std::optional<Key> key = KeyOf(code)) {
-                    if (down && event.key.repeat && RepeatsWhenHeld(*key)) {
+                const bool typing = Input::IsTextInputWanted();
+                if (typing && down && code == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+                    PasteClipboard();
+                } else if (typing && down && TypesText(code)) {
+                    // Arrives as SDL_TEXTINPUT.
+                } else if (const std::optional<Key> key = KeyOf(code)) {
+                    if (down && event.key.repeat && *key == Key::Backspace) {
+                        // A held Backspace deletes once per repeat.
+                        Input::ReleaseKey(*key);
+                        Input::PressKey(*key);
+                    } else if (down && event.key.repeat && RepeatsWhenHeld(*key)) {
                         Input::RepeatKey(*key);
                     } else {
                         down ? Input::PressKey(*key) : Input::ReleaseKey(*key);
@@ -342,6 +377,11 @@ bool Application::PollWindowEvents() {
                 }
                 break;
             }
+            case SDL_TEXTINPUT:
+                if (Input::IsTextInputWanted()) {
+                    Input::AddText(event.text.text);
+                }
+                break;
             case SDL_WINDOWEVENT:
                 // Uncovered parts of the window need the picture again, though nothing changed.
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {

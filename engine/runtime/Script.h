@@ -106,6 +106,12 @@ struct KeyStep {
     bool operator==(const KeyStep&) const = default;
 };
 
+// Text typed into the focused field in one frame, as an input method commits it.
+struct TypeStep {
+    std::string text;
+    bool operator==(const TypeStep&) const = default;
+};
+
 struct QuitStep {
     bool operator==(const QuitStep&) const = default;
 };
@@ -113,7 +119,7 @@ struct QuitStep {
 using ScriptStep =
     std::variant<WaitFramesStep, WaitSecondsStep, TapStep, DragStep, TapObjectStep, WaitVisibleStep,
                  ExpectVisibleStep, ExpectTouchableStep, ExpectFocusedStep, ExpectTextStep,
-                 ExpectQueryStep, BackStep, ScreenshotStep, KeyStep, QuitStep>;
+                 ExpectQueryStep, BackStep, ScreenshotStep, KeyStep, TypeStep, QuitStep>;
 
 struct Script {
     std::string sourceName;

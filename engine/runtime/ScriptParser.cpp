@@ -106,12 +106,17 @@ public:
                                                       : KeyAction::Release;
             return KeyStep{_words[1], action};
         }
+        if (name == "type") {
+            ExpectArguments(1, 1, "TEXT");
+            return TypeStep{_words[1]};
+        }
         if (name == "quit") {
             ExpectArguments(0, 0, "");
             return QuitStep{};
         }
         Fail("unknown step " + Quoted(name) +
-             " (steps are wait, tap, drag, expect, back, key, hold, release, screenshot, quit)");
+             " (steps are wait, tap, drag, expect, back, key, hold, release, type, screenshot, "
+             "quit)");
     }
 
 private:

@@ -34,7 +34,8 @@ std::optional<Key> KeyNamed(const std::string& name) {
                                                     {"pageup", Key::PageUp},
                                                     {"pagedown", Key::PageDown},
                                                     {"home", Key::Home},
-                                                    {"end", Key::End}};
+                                                    {"end", Key::End},
+                                                    {"backspace", Key::Backspace}};
     const auto found = keys.find(name);
     return found == keys.end() ? std::nullopt : std::optional<Key>(found->second);
 }
@@ -329,6 +330,14 @@ void ScriptPlayer::BeginFrame(float unscaledDeltaSeconds) {
                 [&](const ScreenshotStep&) {
                     // Taken after this frame has drawn; the step ends then.
                     _screenshotDue = true;
+                },
+                [&](const TypeStep& step) {
+                    if (_framesInStep == 0) {
+                        Input::AddText(step.text);
+                    } else {
+                        consumesFrame = false;
+                        NextStep();
+                    }
                 },
                 [&](const QuitStep&) {
                     _quit = true;

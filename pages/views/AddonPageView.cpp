@@ -23,9 +23,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "pages/AddonPageElementsContainer.h"
+#include "pages/FavouriteStar.h"
 #include "pages/FixedScrollRect.h"
 #include "pages/LinkedScrollRect.h"
 #include "pages/OnRectTransformSizeChangedNotifier.h"
+#include "pages/views/FavouriteStarView.h"
 #include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
@@ -161,7 +163,20 @@ engine::Button& AddFooter(engine::UiFactory& ui, GameObject& safeZone) {
     return unlock;
 }
 
-GameObject& Build(engine::Scene& scene) {
+// Left of the language row; the title gives up the room.
+FavouriteStar& AddHeaderStar(engine::UiFactory& ui, GameObject& header,
+                             engine::RectTransform& title) {
+    constexpr float Size = 104.0f;
+    FavouriteStar& star = AddFavouriteStar(ui, header, Size);
+    engine::RectTransform& rect = star.Transform();
+    rect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+    rect.SetPivot({1.0f, 0.5f});
+    rect.SetAnchoredPosition({-(48.0f + LanguageRowWidth + 24.0f), 0.0f});
+    title.SetSizeDelta({title.SizeDelta().x - Size - 24.0f, title.SizeDelta().y});
+    return star;
+}
+
+GameObject& Build(engine::Scene& scene, const CatalogueFeatures& features) {
     engine::UiFactory ui(scene);
     GameObject& root = ViewRoot(scene, "AddonPage", PageKind::FullScreen);
     auto* view = root.AddComponent<AddonPageElementsContainer>();
@@ -190,12 +205,17 @@ GameObject& Build(engine::Scene& scene) {
     view->backButton = &AddPageHeader(ui, safeZone, HeaderButton::Back, "", "");
     auto* title = safeZone.Find("Header")->Find("Title");
     view->titleText = title->GetComponent<TextLocalization>();
+    if (features.favourites) {
+        view->favouriteStar = &AddHeaderStar(ui, *safeZone.Find("Header"), title->Transform());
+    }
     return root;
 }
 }  // namespace
 
-engine::ObjectTemplate AddonPageViewTemplate() {
-    return [](engine::Scene& scene, GameObject*) -> GameObject& { return Build(scene); };
+engine::ObjectTemplate AddonPageViewTemplate(const CatalogueFeatures& features) {
+    return [features](engine::Scene& scene, GameObject*) -> GameObject& {
+        return Build(scene, features);
+    };
 }
 
 }  // namespace catalogue

@@ -11,6 +11,7 @@
 #include "app/framework/StaticRoundingLoadingElement.h"
 #include "app/framework/views/ConnectionNoticeView.h"
 #include "app/framework/views/PictureCorners.h"
+#include "app/framework/views/ViewParts.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "pages/AddonsListCard.h"
+#include "pages/FavouriteStar.h"
+#include "pages/views/FavouriteStarView.h"
 #include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
@@ -104,7 +107,33 @@ ConnectionNotice& AddNotice(engine::UiFactory& ui, GameObject& card) {
     return notice;
 }
 
-GameObject& Build(engine::Scene& scene, GameObject* parent) {
+FavouriteStar& AddCardStar(engine::UiFactory& ui, GameObject& card) {
+    FavouriteStar& star = AddFavouriteStar(ui, card, 104.0f);
+    engine::RectTransform& rect = star.Transform();
+    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({1.0f, 1.0f});
+    rect.SetAnchoredPosition({-PictureInset - 20.0f, -PictureInset - 20.0f});
+    return star;
+}
+
+// A badge over the picture's bottom left corner.
+GameObject& AddDownloadedMark(engine::UiFactory& ui, GameObject& card) {
+    Image& badge = ui.Panel(card, "DownloadedMark", Color::FromRgb(0x1B5E20, 0.88f), 28.0f);
+    badge.SetRaycastTarget(false);
+    engine::RectTransform& rect = badge.Transform();
+    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rect.SetPivot({0.0f, 0.0f});
+    rect.SetSizeDelta({420.0f, 64.0f});
+    rect.SetAnchoredPosition({PictureInset + 20.0f, -(PictureInset + PictureHeight - 20.0f)});
+    engine::Text& label = LocalizedLabel(ui, badge.Object(), "Label", "Downloaded", "Sudah diunduh",
+                                         32.0f, Color::FromRgb(0xFFFFFF));
+    label.SetRaycastTarget(false);
+    engine::Stretch(label.Transform());
+    badge.Object().SetActive(false);
+    return badge.Object();
+}
+
+GameObject& Build(engine::Scene& scene, GameObject* parent, const CatalogueFeatures& features) {
     engine::UiFactory ui(scene);
     GameObject& root = scene.CreateObject("AddonsListCard", parent);
     Image& background = *root.AddComponent<Image>();
@@ -123,6 +152,12 @@ GameObject& Build(engine::Scene& scene, GameObject* parent) {
     card->onCardButton = button;
     card->image = &AddPicture(ui, root);
     card->connectionNotice = &AddNotice(ui, root);
+    if (features.favourites) {
+        card->favouriteStar = &AddCardStar(ui, root);
+    }
+    if (features.downloadMarks) {
+        card->downloadedMark = &AddDownloadedMark(ui, root);
+    }
 
     TextLocalization& name =
         CardLabel(ui, root, "Name", NameSize, ui.Theme().text, engine::FontWeight::Bold);
@@ -150,9 +185,9 @@ GameObject& Build(engine::Scene& scene, GameObject* parent) {
 }
 }  // namespace
 
-engine::ObjectTemplate AddonsListCardViewTemplate() {
-    return [](engine::Scene& scene, GameObject* parent) -> GameObject& {
-        return Build(scene, parent);
+engine::ObjectTemplate AddonsListCardViewTemplate(const CatalogueFeatures& features) {
+    return [features](engine::Scene& scene, GameObject* parent) -> GameObject& {
+        return Build(scene, parent, features);
     };
 }
 

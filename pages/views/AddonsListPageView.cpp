@@ -18,6 +18,8 @@
 #include "pages/AddonsListPageElementsContainer.h"
 #include "pages/SetterAsLastSibling.h"
 #include "pages/views/AddonsListCardView.h"
+#include "pages/views/AddonsListSearchBar.h"
+#include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
 namespace {
@@ -44,9 +46,10 @@ StaticRoundingLoadingElement& AddLoadingRow(engine::UiFactory& ui, GameObject& c
     return *spinner;
 }
 
-void AddList(engine::UiFactory& ui, GameObject& safeZone, AddonsListPageElementsContainer& view) {
+void AddList(engine::UiFactory& ui, GameObject& safeZone, AddonsListPageElementsContainer& view,
+             const CatalogueFeatures& features, float top) {
     GameObject& list = ui.Object(safeZone, "AddonsList");
-    engine::Stretch(list.Transform(), 0.0f, 0.0f, 0.0f, PageHeaderHeight);
+    engine::Stretch(list.Transform(), 0.0f, 0.0f, 0.0f, PageHeaderHeight + top);
     // Catches drags that start between cards.
     list.AddComponent<Image>()->SetColor(Color::Clear());
     list.AddComponent<engine::RectMask2D>();
@@ -70,13 +73,14 @@ void AddList(engine::UiFactory& ui, GameObject& safeZone, AddonsListPageElements
     scroll->SetVertical(true);
     scroll->SetContent(&content);
     auto* cards = list.AddComponent<AddonsListDynamicScrollRectWithNative>();
-    cards->cardTemplate = AddonsListCardViewTemplate();
+    cards->cardTemplate = AddonsListCardViewTemplate(features);
     view.addonsScrollRect = cards;
 }
 
-GameObject& Build(engine::Scene& scene) {
+GameObject& Build(engine::Scene& scene, const CatalogueFeatures& features) {
     engine::UiFactory ui(scene);
-    GameObject& root = ViewRoot(scene, "AddonsListPage", PageKind::FullScreen);
+    GameObject& root =
+        ViewRoot(scene, AddonsListPageElementsContainer::ViewName, PageKind::FullScreen);
     auto* view = root.AddComponent<AddonsListPageElementsContainer>();
     // The list is the bottom page of the app: closing it by the back key would leave an empty
     // screen with no way on.
@@ -89,14 +93,26 @@ GameObject& Build(engine::Scene& scene) {
     GameObject& safeZone = ui.Object(root, "SafeZone");
     engine::Stretch(safeZone.Transform());
     safeZone.AddComponent<SaveZoneFitter>();
-    AddList(ui, safeZone, *view);
+    // The chips' row pushes the list down.
+    const float chipsHeight = features.categories ? AddCategoryChips(ui, safeZone, *view) : 0.0f;
+    AddList(ui, safeZone, *view, features, chipsHeight);
     view->menuButton = &AddPageHeader(ui, safeZone, HeaderButton::Menu, "Add-ons", "Add-on");
+    view->title = safeZone.Find("Header")->Find("Title")->GetComponent<TextLocalization>();
+    if (features.favourites) {
+        AddNoFavouritesLine(ui, *safeZone.Find("AddonsList"), *view);
+    }
+    if (features.search) {
+        AddSearchToHeader(ui, *safeZone.Find("Header"), *view);
+        AddNoMatchesLine(ui, *safeZone.Find("AddonsList"), *view);
+    }
     return root;
 }
 }  // namespace
 
-engine::ObjectTemplate AddonsListPageViewTemplate() {
-    return [](engine::Scene& scene, GameObject*) -> GameObject& { return Build(scene); };
+engine::ObjectTemplate AddonsListPageViewTemplate(const CatalogueFeatures& features) {
+    return [features](engine::Scene& scene, GameObject*) -> GameObject& {
+        return Build(scene, features);
+    };
 }
 
 }  // namespace catalogue

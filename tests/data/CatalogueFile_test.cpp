@@ -42,7 +42,8 @@ json GoodCatalogue() {
                {"supportedVersions", Texts("1.20 – 1.21", "1.20 – 1.21")},
                {"preview", "pictures/sky-castle/preview.jpg"},
                {"images", {"pictures/sky-castle/1.jpg", "pictures/sky-castle/2.jpg"}},
-               {"file", "addons/sky-castle.mcaddon"}},
+               {"file", "addons/sky-castle.mcaddon"},
+               {"Category", "World"}},
               {{"id", "dragons"},
                {"name", Texts("Dragons", "Naga")},
                {"shortDescription", Texts("Fire", "Api")},
@@ -98,6 +99,8 @@ TEST_F(CatalogueFileTest, LoadsEveryEntryInOrder) {
     ASSERT_TRUE(castle.AddonTextFill.IsSupportedVersionsExist());
     EXPECT_EQ(castle.AddonTextFill.SupportedVersions->at(0).Item, "1.20 – 1.21");
     EXPECT_EQ(castle.Images.size(), 2u);
+    EXPECT_EQ(castle.Category, "World");
+    EXPECT_EQ(entries[1].Category, "");
     EXPECT_EQ(castle.AddonFileName, "addons/sky-castle.mcaddon");
 
     const AddonPageDataElements& dragons = entries[1];
@@ -157,6 +160,8 @@ TEST_F(CatalogueFileTest, ADamagedCatalogueNamesTheEntryAndTheField) {
          "folder"},
         {"add-on file not found", [](json& c) { c["addons"][1]["file"] = "addons\\none.mcpack"; },
          ": entry 1 (dragons): field \"file\": file addons\\none.mcpack not found"},
+        {"category not a string", [](json& c) { c["addons"][1]["Category"] = 3; },
+         ": entry 1 (dragons): field \"Category\": expected a string of at most 64 bytes"},
         {"misspelt field", [](json& c) { c["addons"][1]["imagse"] = json::array(); },
          ": entry 1 (dragons): field \"imagse\": unknown field"},
     };

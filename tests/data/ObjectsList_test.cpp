@@ -37,6 +37,24 @@ TEST(ObjectsListTest, ReadsMembersWhateverTheirCaseAndIgnoresUnknownOnes) {
               (AddonPageDataKeys{"names/b.json", "b.png", "b.json", {}, "b.mcpack"}));
 }
 
+TEST(ObjectsListTest, ReadsTheOptionalCategoryAndTimeWhichAreNoKeys) {
+    const ObjectsList list = ObjectsList::Parse(R"([
+      {"AddonNameFileKey": "n", "PreviewImageKey": "p", "DescriptionKey": "d", "AddonKey": "a",
+       "ImageKeys": ["i"], "category": "Shader", "LastModified": "Thu, 02 May 2024 08:00:00 GMT"},
+      {"AddonNameFileKey": "n", "PreviewImageKey": "p", "DescriptionKey": "d", "AddonKey": "b",
+       "Category": null},
+      {"AddonNameFileKey": "n", "PreviewImageKey": "p", "DescriptionKey": "d", "AddonKey": "c",
+       "Category": "../not a key"}])");
+    ASSERT_EQ(list.Records.size(), 3u);
+    EXPECT_EQ(list.Records[0].Category(), "Shader");
+    EXPECT_EQ(list.Records[0].ImageKeysCount(), 1u);
+    EXPECT_EQ(list.Records[0].ImageKey(0), "i");
+    EXPECT_EQ(list.Records[0].LastModified(), "Thu, 02 May 2024 08:00:00 GMT");
+    EXPECT_EQ(list.Records[1].LastModified(), "");
+    EXPECT_EQ(list.Records[1].Category(), "");
+    EXPECT_EQ(list.Records[2].Category(), "../not a key");
+}
+
 TEST(ObjectsListTest, TakesKeysWithEscapesAndParsesInPlaceOrFromACopy) {
     std::string text =
         R"([{"AddonNameFileKey": "names/\u00e9t\u00e9.json", "Preview\u0049mageKey": "p",
@@ -116,6 +134,13 @@ const SkippedCase SkippedCases[] = {
     {"AbsoluteImage",
      R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","ImageKeys":["/etc/x"]})",
      R"(key "/etc/x" of ImageKeys refused: absolute)"},
+    {"CategoryNotString",
+     R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","Category":1})",
+     "member Category is not a string"},
+    {"CategoryTooLong",
+     R"({"AddonNameFileKey":"n","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a","Category":")"
+     "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"}",
+     "member Category is longer than 64 bytes"},
     {"NulInKey",
      R"({"AddonNameFileKey":"n\u0000x","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":"a"})",
      R"(key "n\x00x" of AddonNameFileKey refused: contains a control character)"},

@@ -41,6 +41,11 @@ public:
     }
 
     void ArrivePreviewInformation() { _informationLoaded = true; }
+    // As a remote record's name file arrives.
+    void ArriveName() {
+        _informationLoaded = true;
+        OnAddonNameLoadedInvoke();
+    }
     void ArrivePreviewImage() {
         _pictureLoaded = true;
         OnPreviewImageLoadedInvoke();

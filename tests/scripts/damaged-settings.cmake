@@ -7,6 +7,7 @@ set(cases
     "settings/hand-over.json|{\"openWithTimeLimitSeconds\": 1e400}"
     "settings/locales.json|{\"locales\": [\"English (en)\"], \"weight\": 1e400}"
     "settings/ads.json|{\"isTestAds\": true, \"interAdCoolDown\": 3601}|interAdCoolDown"
+    "settings/catalogue-features.json|{\"Search\": 1}"
     "catalogue.json|{\"addons\": [], \"version\": 1e400}")
 foreach(entry IN LISTS cases)
   string(FIND "${entry}" "|" bar)

@@ -136,13 +136,17 @@ BucketSummary BucketBuilder::Build(const fs::path& assetsFolder, const fs::path&
         }
         writer.Copy(assetsFolder / entry.file, entry.file);
 
-        list.push_back({{"AddonNameFileKey", nameKey},
-                        {"PreviewImageKey", entry.preview},
-                        {"DescriptionKey", descriptionKey},
-                        {"ImageKeys", entry.images},
-                        {"AddonKey", entry.file},
-                        {"Sha256", FileSha256(bucketFolder / entry.file)},
-                        {"Size", fs::file_size(bucketFolder / entry.file)}});
+        ordered_json item = {{"AddonNameFileKey", nameKey},
+                             {"PreviewImageKey", entry.preview},
+                             {"DescriptionKey", descriptionKey},
+                             {"ImageKeys", entry.images},
+                             {"AddonKey", entry.file},
+                             {"Sha256", FileSha256(bucketFolder / entry.file)},
+                             {"Size", fs::file_size(bucketFolder / entry.file)}};
+        if (!record.Category.empty()) {
+            item["Category"] = record.Category;
+        }
+        list.push_back(std::move(item));
     }
     writer.Text(catalogue::BucketObjectsLoader::BucketObjectsKey, list.dump(2) + "\n");
     writer.summary.addons = static_cast<int>(entries.size());

@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"HoldAndRelease",
                  "hold right\nrelease right",
                  {KeyStep{"right", KeyAction::Hold}, KeyStep{"right", KeyAction::Release}}},
+        GoodCase{"Type", "type \"Café au lait\"", {TypeStep{"Café au lait"}}},
         GoodCase{"Quit", "quit", {QuitStep{}}},
         GoodCase{"TabsAndCarriageReturn", "\t tap   1\t2  \r", {TapStep{{1, 2}}}},
         GoodCase{"TrailingComment", "tap 1 2 # the first card", {TapStep{{1, 2}}}},
@@ -115,10 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"UnknownStep", "tapp 1 2",
                 "run.script:1: unknown step 'tapp' (steps are wait, tap, drag, expect, back, key, "
-                "hold, release, screenshot, quit)"},
+                "hold, release, type, screenshot, quit)"},
         BadCase{"StepNamesAreCaseSensitive", "quit\n\nTap 1 2",
                 "run.script:3: unknown step 'Tap' (steps are wait, tap, drag, expect, back, key, "
-                "hold, release, screenshot, quit)"},
+                "hold, release, type, screenshot, quit)"},
         BadCase{"TapWithoutArguments", "tap",
                 "run.script:1: 'tap' takes 1 or 2 arguments (X Y or PATH), got 0"},
         BadCase{"TapWithThreeArguments", "tap 1 2 3",
