@@ -34,6 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using namespace catalogue;
 
 std::unique_ptr<HttpDownload> StartDownload(const std::string& url, const fs::path& cache,
                                             const std::string& key, DownloadSettings settings) {
