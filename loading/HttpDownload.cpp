@@ -168,20 +168,10 @@ std::optional<KeptValidator> ReadValidator(const std::filesystem::path& privateF
     if (!folder) {
         return std::nullopt;
     }
-    const int fd = ::openat(folder->Descriptor(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
+    const std::string text = ReadSmallFile(folder->Descriptor(), name);
+    if (text.empty()) {
         return std::nullopt;
     }
-    struct stat info {};
-    std::string text;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::uint64_t>(info.st_size) <= LongestValidatorFile) {
-        text.resize(static_cast<std::size_t>(info.st_size));
-        if (::read(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-            text.clear();
-        }
-    }
-    ::close(fd);
     // "<key>\n<size>\n<last-modified>\n"
     const std::size_t keyEnd = text.find('\n');
     const std::size_t sizeEnd = keyEnd == std::string::npos ? keyEnd : text.find('\n', keyEnd + 1);
