@@ -61,35 +61,32 @@ AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& a
     }
 }
 
-std::vector<std::shared_ptr<AddonPageData>> AddonsListPage::RecordsWithoutCards() const {
+template <class Visit>
+void AddonsListPage::ForEachRecordWithoutCard(Visit visit) const {
     const auto& records = _addonPageDataStorage.GetAddonPageData();
     const int from = _elementsContainer.AddonsScrollRect().LastUsedIndex() + 1;
     const int to = std::min(_addonPageDataStorage.AddonPageDataIndexToStartLoad(),
                             static_cast<int>(records.size()));
-    std::vector<std::shared_ptr<AddonPageData>> waiting;
     for (int i = std::max(from, 0); i < to; ++i) {
-        waiting.push_back(records[static_cast<std::size_t>(i)]);
+        if (const auto& record = records[static_cast<std::size_t>(i)]) {
+            visit(*record);
+        }
     }
-    return waiting;
 }
 
 std::optional<double> AddonsListPage::NextRetryOfWaitingRecords() const {
     std::optional<double> soonest;
-    for (const auto& record : RecordsWithoutCards()) {
-        const std::optional<double> next = record ? record->NextRetryTime() : std::nullopt;
+    ForEachRecordWithoutCard([&](const AddonPageData& record) {
+        const std::optional<double> next = record.NextRetryTime();
         if (next && (!soonest || *next < *soonest)) {
             soonest = next;
         }
-    }
+    });
     return soonest;
 }
 
 void AddonsListPage::RetryWaitingRecordsNow() {
-    for (const auto& record : RecordsWithoutCards()) {
-        if (record) {
-            record->RetryWaitingPartsNow();
-        }
-    }
+    ForEachRecordWithoutCard([](AddonPageData& record) { record.RetryWaitingPartsNow(); });
 }
 
 void AddonsListPage::Dispose() {

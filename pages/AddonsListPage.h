@@ -56,8 +56,10 @@ public:
 
 private:
     void AppendRecords(int from, int to);
-    // Requested records whose preview information has not come yet: they have no card.
-    std::vector<std::shared_ptr<AddonPageData>> RecordsWithoutCards() const;
+    // Requested records whose preview information has not come yet: they have no card. Asked
+    // every frame by the list's notice, so it walks the range in place.
+    template <class Visit>
+    void ForEachRecordWithoutCard(Visit visit) const;
     std::optional<double> NextRetryOfWaitingRecords() const;
     void RetryWaitingRecordsNow();
     void ShowFavourites();
