@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ImageWriter.h"
+#include "engine/render/TriangleSplitter.h"
 
 namespace engine {
 namespace {
@@ -480,13 +481,36 @@ void Renderer::DrawPicture(const DrawList& list, const FramePrimitives::Primitiv
     if (!whole) {
         return;
     }
+    // As two textured triangles rather than a scaled copy: SDL's scaled copy rounds the source
+    // to whole texels once a clip cuts it, so a panel's edge (a strip two texels wide stretched
+    // across the screen) vanished from a partial redraw.
     const Rect& source = primitive.source;
-    const SDL_Rect region{static_cast<int>(std::lround(source.x)),
-                          static_cast<int>(std::lround(source.y)),
-                          std::max(1, static_cast<int>(std::lround(source.width))),
-                          std::max(1, static_cast<int>(std::lround(source.height)))};
-    SetTint(whole, primitive.color, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(_renderer, whole, &region, &target);
+    const float width = static_cast<float>(std::max(1, texture->Width()));
+    const float height = static_cast<float>(std::max(1, texture->Height()));
+    const float left = static_cast<float>(target.x);
+    const float top = static_cast<float>(target.y);
+    const float right = static_cast<float>(target.x + target.w);
+    const float bottom = static_cast<float>(target.y + target.h);
+    const float u0 = source.x / width;
+    const float u1 = (source.x + source.width) / width;
+    const float v0 = source.y / height;
+    const float v1 = (source.y + source.height) / height;
+    const SDL_Vertex corners[4] = {{{left, top}, primitive.color, {u0, v0}},
+                                   {{right, top}, primitive.color, {u1, v0}},
+                                   {{right, bottom}, primitive.color, {u1, v1}},
+                                   {{left, bottom}, primitive.color, {u0, v1}}};
+    constexpr int Quad[6] = {0, 1, 2, 0, 2, 3};
+    _pictureVertices.clear();
+    _pictureIndices.clear();
+    TriangleSplitter::Append(corners, Quad, std::max(texture->Width(), texture->Height()),
+                             _pictureVertices, _pictureIndices);
+    SetTint(whole, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(_renderer, whole, _pictureVertices.data(),
+                           static_cast<int>(_pictureVertices.size()), _pictureIndices.data(),
+                           static_cast<int>(_pictureIndices.size())) != 0) {
+        Log::Error(std::string("drawing a picture failed: ") + SDL_GetError());
+    }
 }
 
 void Renderer::DrawText(const DrawList& list, const FramePrimitives::Primitive& primitive) {

@@ -152,6 +152,9 @@ private:
     DirtyRegion _dirty;
     std::vector<PixelRect> _outlined;  // drawn over the last frame, erased by the next
     std::vector<int> _runIndices;
+    // A picture SDL scales, as triangles.
+    std::vector<SDL_Vertex> _pictureVertices;
+    std::vector<int> _pictureIndices;
     PixelRect _clip;
     std::uint64_t _frame = 0;
     std::size_t _redrawnPixels = 0;

@@ -227,6 +227,32 @@ TEST_F(PartialRedrawTest, ManyFramesInARowStayExact) {
     ExpectSameAsFullRedraw(frames);
 }
 
+// A sliced panel's edge: a strip two texels wide stretched across the screen. While its size
+// animates the picture is scaled as it is drawn; a change over part of it must still redraw the
+// part.
+TEST_F(PartialRedrawTest, StretchedThinStripScaledWhileAnimatingRedrawsInPart) {
+    const std::shared_ptr<Sprite> rounded = SpriteFactory::RoundedRect(32);
+    std::vector<DrawList> frames;
+    const auto frame = [&](float width, Vector2 square) {
+        DrawList list;
+        list.AddRect({0, 0, 400, 800}, Color::White());
+        const Vector2 corners[4] = {{10, 500}, {10, 520}, {10 + width, 520}, {10 + width, 500}};
+        list.AddQuad(corners, Color::FromRgb(0xEEF1FA), rounded->GetTexture(),
+                     {32.0f / 64.0f, 0.0f, 2.0f / 64.0f, 0.5f});
+        list.AddRect({square.x, square.y, 20, 20}, Color::FromRgb(0x3D5AFE));
+        return list;
+    };
+    auto incremental = MakeRenderer();
+    for (float width : {300.0f, 320.0f, 340.0f, 360.0f, 380.0f}) {
+        Draw(*incremental, frame(width, {100, 505}));
+    }
+    Draw(*incremental, frame(380.0f, {200, 505}));
+    auto full = MakeRenderer();
+    Draw(*full, frame(380.0f, {200, 505}));
+    EXPECT_TRUE(incremental->ReadPixels().Pixels() == full->ReadPixels().Pixels())
+        << "the strip's part in the redrawn tiles is missing";
+}
+
 TEST_F(PartialRedrawTest, AnUnchangedFrameDrawsNothing) {
     auto renderer = MakeRenderer();
     const DrawList list = Build(Scene{}, resources);
