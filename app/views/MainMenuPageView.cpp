@@ -183,6 +183,7 @@ void AddBanner(engine::UiFactory& ui, GameObject& drawer) {
         LocalizedLabel(ui, banner.Object(), "Title", "Add-on Catalogue", "Katalog Add-on", 60.0f,
                        Color::White(), engine::TextAnchor::LowerLeft, engine::FontWeight::Bold);
     title.SetWordWrap(false);
+    title.SetEllipsisAtWidth(true);
     engine::Stretch(title.Transform(), RowInset, 112.0f, RowInset, BannerHeight - 200.0f);
     engine::Text& subtitle =
         LocalizedLabel(ui, banner.Object(), "Subtitle", "Add-ons, worlds and skins for Minecraft",

@@ -53,6 +53,13 @@ void Text::SetWordWrap(bool wrap) {
     }
 }
 
+void Text::SetEllipsisAtWidth(bool ellipsis) {
+    if (ellipsis != _ellipsisAtWidth) {
+        _ellipsisAtWidth = ellipsis;
+        Changed(SizeEffect::None);
+    }
+}
+
 void Text::SetRichText(bool enabled) {
     const Markup markup = enabled ? Markup::Rich : Markup::Plain;
     if (markup != _markup) {
@@ -154,7 +161,8 @@ const TextLayout& Text::LayoutAt(float width) const {
         const TextLayoutSettings settings{.width = width,
                                           .wordWrap = _wordWrap,
                                           .alignment = _alignment,
-                                          .lineSpacing = _lineSpacing};
+                                          .lineSpacing = _lineSpacing,
+                                          .ellipsisAtWidth = _ellipsisAtWidth};
         _layout.emplace(Parsed().Spans(), settings, TextMeasurer::Current());
         _layoutWidth = width;
     }

@@ -33,6 +33,9 @@ public:
     void SetAlignment(TextAnchor alignment);
     bool WordWrap() const { return _wordWrap; }
     void SetWordWrap(bool wrap);
+    // Without word wrap: a line wider than the rectangle ends in "…" at its edge.
+    bool EllipsisAtWidth() const { return _ellipsisAtWidth; }
+    void SetEllipsisAtWidth(bool ellipsis);
     bool RichTextEnabled() const { return _markup == Markup::Rich; }
     void SetRichText(bool enabled);
     float LineSpacing() const { return _lineSpacing; }
@@ -64,6 +67,7 @@ private:
     FontStyle _style{.pixelSize = 40.0f};
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _wordWrap = true;
+    bool _ellipsisAtWidth = false;
     Markup _markup = Markup::Rich;
     float _lineSpacing = 1.0f;
     std::optional<float> _notifiedWidth;

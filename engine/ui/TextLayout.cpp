@@ -235,6 +235,63 @@ void Bound(std::vector<Line>& lines, std::span<const TextSpan> spans) {
     }
 }
 
+// Cuts a line wider than `width` so that it ends in an ellipsis within the width.
+void ElideAtWidth(std::vector<Line>& lines, std::span<const TextSpan> spans, float width,
+                  TextMeasurer& measurer) {
+    const auto textOf = [&](const Segment& segment) {
+        return segment.ellipsis ? Ellipsis
+                                : std::string_view(spans[segment.span].utf8)
+                                      .substr(segment.begin, segment.end - segment.begin);
+    };
+    const auto measure = [&](const Segment& segment) {
+        return measurer.MeasureWidth(textOf(segment), spans[segment.span].style);
+    };
+    for (Line& line : lines) {
+        float lineWidth = 0.0f;
+        for (const Segment& segment : line.segments) {
+            lineWidth += measure(segment);
+        }
+        if (line.segments.empty() || lineWidth <= width + 1e-3f) {
+            continue;
+        }
+        float before = 0.0f;
+        for (std::size_t i = 0; i < line.segments.size(); ++i) {
+            Segment& segment = line.segments[i];
+            const std::size_t span = segment.span;
+            const float room = width - measurer.MeasureWidth(Ellipsis, spans[span].style) - before;
+            const float segmentWidth = measure(segment);
+            if (segmentWidth <= room + 1e-3f && i + 1 < line.segments.size()) {
+                before += segmentWidth;
+                continue;
+            }
+            // The most characters of this segment that fit in the room left.
+            const std::string_view text = textOf(segment);
+            std::size_t fits = 0;
+            std::size_t high = segment.ellipsis ? 0 : CharacterCount(text);
+            while (fits < high) {
+                const std::size_t middle = (fits + high + 1) / 2;
+                const Segment prefix{span, segment.begin,
+                                     segment.begin + PrefixBytes(text, middle)};
+                if (measure(prefix) <= room + 1e-3f) {
+                    fits = middle;
+                } else {
+                    high = middle - 1;
+                }
+            }
+            std::size_t end = segment.begin + PrefixBytes(text, segment.ellipsis ? 0 : fits);
+            const std::string_view source = spans[span].utf8;
+            while (end > segment.begin && source[end - 1] == ' ') {
+                --end;
+            }
+            const bool keep = !segment.ellipsis && end > segment.begin;
+            segment.end = end;
+            line.segments.resize(keep ? i + 1 : i);
+            line.segments.push_back({span, 0, 0, true});
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::span<const TextSpan> spans, const TextLayoutSettings& settings,
@@ -246,6 +303,9 @@ TextLayout::TextLayout(std::span<const TextSpan> spans, const TextLayoutSettings
     }
     std::vector<Line> lines = LineBreaker(spans, settings, measurer).Break();
     Bound(lines, spans);
+    if (settings.ellipsisAtWidth && !settings.wordWrap) {
+        ElideAtWidth(lines, spans, settings.width, measurer);
+    }
     const float spacing = std::max(0.0f, settings.lineSpacing);
     const float alignFraction = HorizontalFraction(settings.alignment);
 

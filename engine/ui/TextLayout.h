@@ -3,8 +3,10 @@
 // word wider than the width is broken between characters (never inside a UTF-8 sequence). Spaces
 // at a wrap are dropped. The shaped size is bounded whatever the text: a word keeps at most
 // MostWordCharacters characters, a line MostLineCharacters and the block MostLines lines, each cut
-// marked with an ellipsis ("…"). Positions are relative to the block's top-left corner (y-up, so
-// lines go to negative y); BlockOrigin puts the block into a label's rectangle.
+// marked with an ellipsis ("…"). Without word wrap, ellipsisAtWidth cuts a line wider than the
+// width at the last character that fits with an ellipsis after it. Positions are relative to the
+// block's top-left corner (y-up, so lines go to negative y); BlockOrigin puts the block into a
+// label's rectangle.
 
 #include <cstddef>
 #include <optional>
@@ -25,6 +27,7 @@ struct TextLayoutSettings {
     bool wordWrap = true;
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1.0f;  // multiplies every line's height; negative counts as 0
+    bool ellipsisAtWidth = false;
 };
 
 // A piece of one span on one line.

@@ -162,6 +162,7 @@ GameObject& Build(engine::Scene& scene, GameObject* parent, const CatalogueFeatu
     TextLocalization& name =
         CardLabel(ui, root, "Name", NameSize, ui.Theme().text, engine::FontWeight::Bold);
     name.Text()->SetWordWrap(false);
+    name.Text()->SetEllipsisAtWidth(true);
     const float nameTop = PictureInset + PictureHeight + 28.0f;
     const float nameHeight = LinesHeight(*name.Text(), 1);
     PlaceRow(name.Transform(), nameTop, nameHeight, TextInset);

@@ -93,6 +93,7 @@ GameObject& Build(engine::Scene& scene, GameObject* parent, NativeAdLayout layou
     view->headlineText = &Label(ui, root, "Headline", 42.0f, ui.Theme().text,
                                 engine::FontWeight::Bold, textLeft, Inset + 4.0f, textWidth, 56.0f);
     view->headlineText->SetWordWrap(false);
+    view->headlineText->SetEllipsisAtWidth(true);
     view->advertiserText =
         &Label(ui, root, "Advertiser", 32.0f, ui.Theme().mutedText, engine::FontWeight::Regular,
                textLeft, Inset + 66.0f, textWidth, 44.0f);

@@ -146,6 +146,40 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"ManyLines", Repeated("line\n", 5'000), 100, true, TextLayout::MostLines, 5}),
     testsupport::ByName());
 
+// A one-line label cut at its width: at 5 px a glyph (bold 5.5), the ellipsis one glyph too.
+struct EllipsisCase {
+    const char* name;
+    std::string markup;
+    float width;
+    bool wrap;
+    std::vector<std::string> lines;
+};
+
+class TextLayoutEllipsis : public ::testing::TestWithParam<EllipsisCase> {};
+
+TEST_P(TextLayoutEllipsis, CutsTheLineAtTheWidth) {
+    const EllipsisCase& c = GetParam();
+    const TextLayout layout =
+        Lay(c.markup, {.width = c.width, .wordWrap = c.wrap, .ellipsisAtWidth = true});
+    EXPECT_EQ(Lines(layout), c.lines) << c.markup;
+    if (!c.wrap && c.width >= 5.0f) {
+        EXPECT_LE(layout.Width(), c.width + 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLayoutEllipsis,
+    ::testing::Values(
+        EllipsisCase{"FitsUntouched", "abcd", 20, false, {"abcd"}},
+        EllipsisCase{"CutsAtTheWidth", "abcdefghij", 25, false, {"abcd…"}},
+        EllipsisCase{"DropsSpacesBeforeTheEllipsis", "ab cdefgh", 20, false, {"ab…"}},
+        EllipsisCase{"CutsInALaterSpan", "aa<b>bbbb</b>", 25, false, {"aab…"}},
+        EllipsisCase{"ManyByteLetters", "ЖЖЖЖЖЖ", 20, false, {"ЖЖЖ…"}},
+        EllipsisCase{"NarrowerThanTheEllipsis", "abc", 2, false, {"…"}},
+        EllipsisCase{"HostileWordEndsInOneEllipsis", std::string(300, 'W'), 30, false, {"WWWWW…"}},
+        EllipsisCase{"WrappedTextIsNotCut", "aaa bbb", 20, true, {"aaa", "bbb"}}),
+    testsupport::ByName());
+
 TEST(TextLayout, TextWithinTheBoundsIsNotElided) {
     const std::string word(TextLayout::MostWordCharacters, 'W');
     const TextLayout layout = Lay(word, 0, false);
