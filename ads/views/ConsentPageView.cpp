@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScaleToFitParent.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
@@ -87,6 +88,8 @@ GameObject& Build(engine::Scene& scene) {
     safeZone.AddComponent<SaveZoneFitter>();
     GameObject& frame = ui.Object(safeZone, "Frame");
     engine::PlaceTopLeft(frame.Transform(), 0.0f, 0.0f, 1080.0f, 1820.0f);
+    // Laid out for a tall screen; a shorter or narrower one shows it whole, smaller.
+    frame.AddComponent<engine::ScaleToFitParent>();
 
     AddEmblem(ui, frame);
     engine::Text& title =
