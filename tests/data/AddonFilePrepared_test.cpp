@@ -1,6 +1,7 @@
-// Whether a remote record's add-on file lies prepared in its cache folder: the look at the file
-// system behind the list's "Downloaded" mark (the packaged case is played by
-// tests/scripts/downloaded.script).
+// Whether a remote record's add-on file lies prepared in its cache folder, and whether the list
+// names another version of it: the look at the file system behind the list's "Downloaded" and
+// "Update available" marks (the packaged case is played by tests/scripts/downloaded.script, the
+// remote one by tests/scripts/run-update.sh).
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
