@@ -74,6 +74,11 @@ public:
     // Whether the list says the add-on file changed after the prepared copy was made (the copy
     // keeps the server's time of its version); a look at the file system, no request.
     virtual bool IsAddonFileOutdated() const { return false; }
+    // The list's mark for the add-on file: both answers above from one look at the file system.
+    enum class FileMark { None, Downloaded, UpdateAvailable };
+    virtual FileMark AddonFileMark() const {
+        return IsAddonFilePrepared() ? FileMark::Downloaded : FileMark::None;
+    }
     // The record's kind (an AddonCategory name); empty when the list gives none.
     virtual std::string_view Category() const { return {}; }
 

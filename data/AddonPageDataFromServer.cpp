@@ -1,8 +1,8 @@
 #include "data/AddonPageDataFromServer.h"
 
 #include <curl/curl.h>
+#include <sys/stat.h>
 
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 
@@ -115,32 +115,40 @@ AddonPageDataFromServer::AddonPageDataFromServer(AddonPageDataKeys links,
       _imageLoaders(_links.ImageKeysCount()) {}
 
 bool AddonPageDataFromServer::IsAddonFilePrepared() const {
-    const std::string_view key = _links.AddonKey();
-    if (!ObjectKey::IsSafe(key)) {
-        return false;
-    }
-    std::error_code error;
-    return std::filesystem::is_regular_file(
-        std::filesystem::symlink_status(_place.cacheFolder / std::filesystem::path(key), error));
+    return AddonFileMark() != FileMark::None;
 }
 
 bool AddonPageDataFromServer::IsAddonFileOutdated() const {
+    return AddonFileMark() == FileMark::UpdateAvailable;
+}
+
+AddonPageData::FileMark AddonPageDataFromServer::AddonFileMark() const {
     const std::string_view key = _links.AddonKey();
-    const std::string listed(_links.LastModified());
-    if (listed.empty() || !ObjectKey::IsSafe(key) || !IsAddonFilePrepared()) {
-        return false;
+    if (!ObjectKey::IsSafe(key)) {
+        return FileMark::None;
     }
-    const std::time_t listedTime = curl_getdate(listed.c_str(), nullptr);
-    std::error_code error;
-    const auto written =
-        std::filesystem::last_write_time(_place.cacheFolder / std::filesystem::path(key), error);
-    if (listedTime < 0 || error) {
-        return false;
+    // A link in the copy's place is no copy.
+    const std::string copyPath = (_place.cacheFolder / std::filesystem::path(key)).string();
+    struct stat copy {};
+    if (::lstat(copyPath.c_str(), &copy) != 0 || !S_ISREG(copy.st_mode)) {
+        return FileMark::None;
     }
-    const auto copyTime = std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-            std::chrono::file_clock::to_sys(written)));
-    return listedTime > copyTime;
+    const std::optional<std::uint64_t>& listedSize = _links.AddonContent().size;
+    if (listedSize && *listedSize != static_cast<std::uint64_t>(copy.st_size)) {
+        return FileMark::UpdateAvailable;
+    }
+    // The copy's time is the server's time of its version, but never later than its download:
+    // a listed time still to come says nothing.
+    const std::string_view listed = _links.LastModified();
+    char listedText[AddonPageDataKeys::LongestLastModified + 1] = {};
+    if (!listed.empty() && listed.size() < sizeof listedText) {
+        listed.copy(listedText, listed.size());
+        const std::time_t listedTime = curl_getdate(listedText, nullptr);
+        if (listedTime >= 0 && listedTime <= std::time(nullptr) && listedTime > copy.st_mtime) {
+            return FileMark::UpdateAvailable;
+        }
+    }
+    return FileMark::Downloaded;
 }
 
 ILoaderInFile& AddonPageDataFromServer::AddonLoader() {

@@ -48,8 +48,11 @@ public:
     std::string AddonKey() const override { return std::string(_links.AddonKey()); }
     // A whole download in the cache folder (downloads are renamed into place only when whole).
     bool IsAddonFilePrepared() const override;
-    // The list's LastModified is later than the cached copy's time.
+    // The prepared copy is not the one the list names: its size differs from the list's Size, or
+    // the list's LastModified is later than the copy's time (the server's time of its version).
     bool IsAddonFileOutdated() const override;
+    // One look at the copy, no read of it: the listed Sha256 is not compared.
+    FileMark AddonFileMark() const override;
     std::string_view Category() const override { return _links.Category(); }
     const catalogue::AddonName& GetAddonName() const override;
     // The name file's optional short description; empty without one.

@@ -85,13 +85,14 @@ void AddonsListCard::StopWaitingForPreviewImage() {
 
 void AddonsListCard::ShowDownloadedMark() {
     // One look at the file, when the card is bound or its file has just been prepared.
-    const bool prepared = _addonPageData && _addonPageData->IsAddonFilePrepared();
-    downloadedMark->SetActive(prepared);
-    if (!prepared) {
+    const AddonPageData::FileMark mark =
+        _addonPageData ? _addonPageData->AddonFileMark() : AddonPageData::FileMark::None;
+    downloadedMark->SetActive(mark != AddonPageData::FileMark::None);
+    if (mark == AddonPageData::FileMark::None) {
         return;
     }
     auto* label = downloadedMark->Find("Label")->GetComponent<TextLocalization>();
-    if (_addonPageData->IsAddonFileOutdated()) {
+    if (mark == AddonPageData::FileMark::UpdateAvailable) {
         label->SetLocales({{engine::SystemLanguage::English, "Update available"},
                            {engine::SystemLanguage::Indonesian, "Pembaruan tersedia"}},
                           Emphasis::Plain);

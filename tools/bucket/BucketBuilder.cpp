@@ -1,5 +1,8 @@
 #include "tools/bucket/BucketBuilder.h"
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -42,6 +45,23 @@ std::string FileSha256(const fs::path& file) {
     return catalogue::Sha256::Hex(digest.Finish());
 }
 
+// The form of an HTTP Last-Modified ("Thu, 02 May 2024 08:00:00 GMT"), whatever the locale.
+std::string HttpDate(std::chrono::sys_seconds time) {
+    static constexpr const char* Days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm utc{};
+    if (::gmtime_r(&seconds, &utc) == nullptr || utc.tm_year + 1900 > 9999) {
+        throw std::runtime_error("a file time out of range");
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", Days[utc.tm_wday],
+                  utc.tm_mday, Months[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min,
+                  utc.tm_sec);
+    return text;
+}
+
 const std::string& CheckedKey(const std::string& key) {
     if (const auto problem = catalogue::ObjectKey::Problem(key)) {
         throw std::runtime_error("key " + catalogue::ObjectKey::Quoted(key) +
@@ -69,28 +89,58 @@ class Writer {
 public:
     explicit Writer(fs::path folder) : _folder(std::move(folder)) {}
 
+    // A file that already holds the content is left as it is, so that its time, and with it the
+    // server's Last-Modified, changes only with the content.
     void Text(const std::string& key, const std::string& content) {
         const fs::path target = _folder / CheckedKey(key);
         fs::create_directories(target.parent_path());
-        if (auto failure = engine::AtomicFile::Write(target, content)) {
-            throw std::runtime_error(*failure);
+        if (!HoldsContent(target, content)) {
+            if (auto failure = engine::AtomicFile::Write(target, content)) {
+                throw std::runtime_error(*failure);
+            }
         }
         Count(content.size());
     }
 
-    void Copy(const fs::path& source, const std::string& key) {
+    // The copy takes the source's time in whole seconds, as a web server sends it; returns it.
+    std::chrono::sys_seconds Copy(const fs::path& source, const std::string& key) {
         std::ifstream in(source, std::ios::binary);
         std::ostringstream content;
         content << in.rdbuf();
         if (!in.good() && !in.eof()) {
             throw std::runtime_error("cannot read " + source.string());
         }
+        std::error_code error;
+        const auto sourceTime = fs::last_write_time(source, error);
+        if (error) {
+            throw std::runtime_error(source.string() +
+                                     ": cannot read its time: " + error.message());
+        }
+        const auto time =
+            std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(sourceTime));
         Text(key, content.str());
+        fs::last_write_time(_folder / key, std::chrono::file_clock::from_sys(time), error);
+        if (error) {
+            throw std::runtime_error((_folder / key).string() +
+                                     ": cannot set its time: " + error.message());
+        }
+        return time;
     }
 
     BucketSummary summary;
 
 private:
+    static bool HoldsContent(const fs::path& file, const std::string& content) {
+        std::error_code error;
+        if (!fs::is_regular_file(fs::symlink_status(file, error)) ||
+            fs::file_size(file, error) != content.size() || error) {
+            return false;
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::string held(content.size(), '\0');
+        return in.read(held.data(), static_cast<std::streamsize>(held.size())) && held == content;
+    }
+
     void Count(std::uintmax_t bytes) {
         ++summary.files;
         summary.bytes += bytes;
@@ -134,7 +184,8 @@ BucketSummary BucketBuilder::Build(const fs::path& assetsFolder, const fs::path&
         for (const std::string& image : entry.images) {
             writer.Copy(assetsFolder / image, image);
         }
-        writer.Copy(assetsFolder / entry.file, entry.file);
+        const std::chrono::sys_seconds addonTime =
+            writer.Copy(assetsFolder / entry.file, entry.file);
 
         ordered_json item = {{"AddonNameFileKey", nameKey},
                              {"PreviewImageKey", entry.preview},
@@ -142,7 +193,8 @@ BucketSummary BucketBuilder::Build(const fs::path& assetsFolder, const fs::path&
                              {"ImageKeys", entry.images},
                              {"AddonKey", entry.file},
                              {"Sha256", FileSha256(bucketFolder / entry.file)},
-                             {"Size", fs::file_size(bucketFolder / entry.file)}};
+                             {"Size", fs::file_size(bucketFolder / entry.file)},
+                             {"LastModified", HttpDate(addonTime)}};
         if (!record.Category.empty()) {
             item["Category"] = record.Category;
         }

@@ -4,7 +4,9 @@
 // per add-on (JSON of localized strings, languages by number), and the pictures and add-on files
 // under the same paths as in the assets folder. Every key is checked as the app checks it, every
 // file is written to a temporary name and renamed into place, so a failed run leaves earlier files
-// whole.
+// whole. Copied files keep their source's time, which the list gives for each add-on file as
+// LastModified (an HTTP date); a file that already holds its content is not rewritten, so a
+// rebuild changes the times only of what changed.
 
 #include <cstdint>
 #include <filesystem>
