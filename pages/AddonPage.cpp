@@ -34,14 +34,20 @@ AddonPage::AddonPage(PageStack& mainPageStack, std::shared_ptr<AddonPageData> ad
 }
 
 void AddonPage::SetData(AddonPageData& addonPageData) {
+    // A name shown from the cache gives way to a newer one its download brings.
+    _recordSubscriptions.Add(addonPageData.OnAddonNameLoaded, this, &AddonPage::SetTitle);
     if (addonPageData.IsAddonNameLoaded()) {
-        TextLocalization& title = _elementsContainer.TitleText();
-        title.SetLocales(addonPageData.GetAddonName().Name, Emphasis::Plain);
-        title.SetTextToActualLanguage();
+        SetTitle();
     }
     LoadDescription(addonPageData);
     LoadImages(addonPageData);
     SetRewardButtonAction(addonPageData.RewardAdType);
+}
+
+void AddonPage::SetTitle() {
+    TextLocalization& title = _elementsContainer.TitleText();
+    title.SetLocales(_addonPageData->GetAddonName().Name, Emphasis::Plain);
+    title.SetTextToActualLanguage();
 }
 
 void AddonPage::LoadDescription(AddonPageData& addonPageData) {

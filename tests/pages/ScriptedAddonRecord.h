@@ -1,7 +1,8 @@
 #pragma once
 // An add-on record for list tests and benchmarks: named after its number in two languages, with a
 // small shared picture. Its preview information and picture arrive when asked for, or only when
-// the test says so; the requests and cancellations are counted.
+// the test says so, and a newer name or picture when the test says so; the requests and
+// cancellations are counted.
 
 #include <memory>
 #include <string>
@@ -49,6 +50,15 @@ public:
     void ArrivePreviewImage() {
         _pictureLoaded = true;
         OnPreviewImageLoadedInvoke();
+    }
+    // As a download that brings another copy than the one shown.
+    void ArriveNewerName(const std::string& english) {
+        _name.Name = {{engine::SystemLanguage::English, english}};
+        OnAddonNameLoadedInvoke();
+    }
+    void ArriveNewerPicture(std::shared_ptr<engine::Sprite> sprite) {
+        _sprite = std::move(sprite);
+        ArrivePreviewImage();
     }
     const std::shared_ptr<engine::Sprite>& Picture() const { return _sprite; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // An add-on record for add-on page tests: a name, a text fill and a number of pictures that arrive
-// when the test says so (or at once, when asked for); requests and cancellations are counted, and
-// its file loader is scripted.
+// when the test says so (or at once, when asked for), and a newer name when the test says so;
+// requests and cancellations are counted, and its file loader is scripted.
 
 #include <memory>
 #include <set>
@@ -38,6 +38,11 @@ public:
     void ArrivePicture(int index) {
         _loadedPictures.insert(index);
         OnImageLoadedInvoke(index);
+    }
+    // As a download that brings another copy than the one shown.
+    void ArriveNewerName(const std::string& english) {
+        _name.Name = {{engine::SystemLanguage::English, english}};
+        OnAddonNameLoadedInvoke();
     }
     const std::shared_ptr<engine::Sprite>& Picture(int index) const { return _sprites.at(index); }
 
