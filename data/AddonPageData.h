@@ -16,6 +16,7 @@
 #include "engine/core/Task.h"
 #include "engine/render/Sprite.h"
 #include "loading/ILoaderInFile.h"
+#include "loading/TransferPriority.h"
 
 namespace catalogue {
 
@@ -76,6 +77,13 @@ public:
     virtual bool IsAddonFileOutdated() const { return false; }
     // The record's kind (an AddonCategory name); empty when the list gives none.
     virtual std::string_view Category() const { return {}; }
+
+    // What a priority is set for: the list card's picture; the add-on page's name, description
+    // and gallery pictures; the add-on file.
+    enum class Parts { PreviewImage, AddonPage, AddonFile };
+    // How soon the parts' downloads are wanted, for the one waiting and the later ones; nothing
+    // for a record without downloads.
+    virtual void SetPriority(Parts, TransferPriority) {}
 
     const catalogue::RewardAdType RewardAdType;
 

@@ -152,8 +152,37 @@ ILoaderInFile& AddonPageDataFromServer::AddonLoader() {
         settings.expected = _links.AddonContent();
         _addonLoader = std::make_unique<LoaderInFile>(std::string(_links.AddonKey()),
                                                       std::move(settings), _place);
+        _addonLoader->SetPriority(_addonFilePriority);
     }
     return *_addonLoader;
+}
+
+void AddonPageDataFromServer::SetPriority(Parts parts, TransferPriority priority) {
+    switch (parts) {
+        case Parts::PreviewImage:
+            SetPartPriority(_previewImage, priority);
+            return;
+        case Parts::AddonPage:
+            SetPartPriority(_addonName, priority);
+            SetPartPriority(_addonTextFill, priority);
+            for (Part& image : _images) {
+                SetPartPriority(image, priority);
+            }
+            return;
+        case Parts::AddonFile:
+            _addonFilePriority = priority;
+            if (_addonLoader) {
+                _addonLoader->SetPriority(priority);
+            }
+            return;
+    }
+}
+
+void AddonPageDataFromServer::SetPartPriority(Part& part, TransferPriority priority) {
+    part.priority = priority;
+    if (part.file != nullptr) {
+        part.file->SetPriority(priority);
+    }
 }
 
 bool AddonPageDataFromServer::IsLoaded(const Part& part) const {
@@ -273,6 +302,7 @@ LoaderInFileWithRestartOnError& AddonPageDataFromServer::MakePart(Part& part, st
         auto file = std::make_unique<LoaderInFile>(
             std::string(key), SettingsWithLimit(sizeLimit, std::move(copyCheck)), _place);
         part.file = file.get();
+        part.file->SetPriority(part.priority);
         part.loader = std::make_unique<LoaderInFileWithRestartOnError>(std::move(file));
         part.loader->OnSuccessLoadEnd().Subscribe(std::move(onSuccess));
         Part* const slot = &part;

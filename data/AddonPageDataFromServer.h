@@ -55,6 +55,7 @@ public:
     // The list's LastModified is later than the cached copy's time.
     bool IsAddonFileOutdated() const override;
     std::string_view Category() const override { return _links.Category(); }
+    void SetPriority(Parts parts, TransferPriority priority) override;
     const catalogue::AddonName& GetAddonName() const override;
     // The name file's optional short description; empty without one.
     const catalogue::AddonShortDescription& GetAddonShortDescription() const override;
@@ -85,6 +86,7 @@ private:
         std::unique_ptr<LoaderInFileWithRestartOnError> loader;
         // Inside `loader`.
         LoaderInFile* file = nullptr;
+        TransferPriority priority = TransferPriority::Visible;
         bool readingCachedCopy = false;
         // The cached copy shown while no download of this run has brought the part.
         std::optional<FileStamp> shownCopy;
@@ -101,6 +103,7 @@ private:
             part.loader->Cancel();
         }
     }
+    static void SetPartPriority(Part& part, TransferPriority priority);
     static std::optional<FileStamp> StampOf(const std::filesystem::path& file);
     // Makes the loader on first use; `onSuccess` is raised when a download of it succeeds.
     LoaderInFileWithRestartOnError& MakePart(
@@ -136,6 +139,7 @@ private:
     Part _addonTextFill;
     std::vector<Part> _images;
     std::unique_ptr<LoaderInFile> _addonLoader;
+    TransferPriority _addonFilePriority = TransferPriority::Visible;
     mutable std::optional<NameTexts> _names;
     mutable std::optional<catalogue::AddonTextFill> _textFill;
     // Parts whose last attempt failed, with the time of their next attempt.

@@ -27,6 +27,8 @@ AddonPage::AddonPage(PageStack& mainPageStack, std::shared_ptr<AddonPageData> ad
     if (FavouriteStar* star = _elementsContainer.favouriteStar) {
         star->SetRecord(_addonPageData);
     }
+    // What this page shows goes before what the pages under it wait for.
+    _addonPageData->SetPriority(AddonPageData::Parts::AddonPage, TransferPriority::Visible);
     SetData(*_addonPageData);
     if (ConnectionNotice* notice = _elementsContainer.connectionNotice) {
         FollowRecordConnection(*notice, _addonPageData);
@@ -144,6 +146,7 @@ AdsResultAction AddonPage::AfterTheAd() {
 
 void AddonPage::StartLoadingAddonAndOpenModPage() {
     ILoaderInFile& loader = _addonPageData->AddonLoader();
+    _addonPageData->SetPriority(AddonPageData::Parts::AddonFile, TransferPriority::Visible);
     _mainPageStack.ShowPageLast(std::make_shared<OpenModPage>(_mainPageStack, loader));
     // Nobody waits for the load: its events drive the open-add-on page.
     loader.Load();

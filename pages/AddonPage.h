@@ -1,7 +1,7 @@
 #pragma once
 // The page of one add-on: its name, a snapping gallery of its pictures, and its description (the
 // supported game versions in bold first) cut into blocks, all arriving as the record loads them
-// (a newer one the record raises later replaces the one shown).
+// (a newer one the record raises later replaces the one shown), all wanted at once.
 // Its reward button unlocks the add-on by the record's RewardAdType. Main thread only.
 
 #include <memory>

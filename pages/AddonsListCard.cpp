@@ -58,6 +58,8 @@ void AddonsListCard::SetAddonPageData(std::shared_ptr<AddonPageData> record) {
     if (_addonPageData->IsPreviewImageLoaded()) {
         SetPreviewImage();
     } else {
+        // A card is bound while its list is on screen.
+        _addonPageData->SetPriority(AddonPageData::Parts::PreviewImage, TransferPriority::Visible);
         _addonPageData->LoadPreviewImage();
     }
 }

@@ -41,8 +41,8 @@ public:
 
     const std::shared_ptr<AddonPageData>& GetAddonPageData() const { return _addonPageData; }
     // Shows the record's texts, and its preview picture or a spinner until the picture arrives
-    // (asking the record to load it); a newer name or picture the record raises later
-    // replaces the one shown.
+    // (asking the record to load it, as wanted at once); a newer name or picture the record
+    // raises later replaces the one shown.
     void SetAddonPageData(std::shared_ptr<AddonPageData> record);
 
     // Detaches the card, drops its listeners and stops waiting for the record's picture (its

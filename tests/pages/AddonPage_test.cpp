@@ -235,6 +235,18 @@ TEST_F(AddonPageTest, ANewerNameOrTextReplacesTheOneShown) {
     EXPECT_EQ(ShownBlocks(), std::vector<std::string>{"Line 0: xxxx"}) << "the text shown twice";
 }
 
+TEST_F(AddonPageTest, ThePagesPartsAndThePreparedFileAreWantedAtOnce) {
+    auto shown = std::make_shared<ScriptedPageRecord>(RewardAdType::InterAd, TextFill(2, false), 2);
+    Open(shown);
+    EXPECT_EQ(shown->priorities.at(AddonPageData::Parts::AddonPage), TransferPriority::Visible);
+    EXPECT_FALSE(shown->priorities.contains(AddonPageData::Parts::AddonFile));
+
+    page->StartLoadingAddonAndOpenModPage();
+
+    EXPECT_EQ(shown->priorities.at(AddonPageData::Parts::AddonFile), TransferPriority::Visible);
+    EXPECT_EQ(shown->loader.loads, 1);
+}
+
 TEST_F(AddonPageTest, AnUnknownUnlockKindStopsTheConstruction) {
     auto shown =
         std::make_shared<ScriptedPageRecord>(static_cast<RewardAdType>(2), TextFill(2, false), 0);

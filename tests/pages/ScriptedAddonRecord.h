@@ -2,8 +2,9 @@
 // An add-on record for list tests and benchmarks: named after its number in two languages, with a
 // small shared picture. Its preview information and picture arrive when asked for, or only when
 // the test says so, and a newer name or picture when the test says so; the requests and
-// cancellations are counted.
+// cancellations are counted, the priorities asked for kept.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -96,6 +97,10 @@ public:
         return engine::Task<std::shared_ptr<engine::Sprite>>::FromResult(nullptr);
     }
 
+    void SetPriority(Parts parts, TransferPriority priority) override {
+        priorities[parts] = priority;
+    }
+
     void CancelAddonNameLoading() override {}
     void CancelPreviewImageLoading() override { ++previewImageCancels; }
     void CancelAddonTextFillLoading() override {}
@@ -105,6 +110,8 @@ public:
     int previewInformationRequests = 0;
     int previewImageRequests = 0;
     int previewImageCancels = 0;
+    // The last priority asked for each kind of part.
+    std::map<Parts, TransferPriority> priorities;
 
 private:
     Arrival _informationArrival;
