@@ -1,7 +1,9 @@
 #pragma once
 // One add-on of the catalogue. It hides where its parts come from: pages ask whether a part is
 // available, ask it to load, wait for its loaded event, fetch it and cancel what they no longer
-// need. Fetching a part that is not available yet is a caller error. Main thread only.
+// need. A part's event comes again when a newer copy replaces the one it announced; pages then
+// fetch and show it again. Fetching a part that is not available yet is a caller error. Main
+// thread only.
 
 #include <memory>
 #include <optional>
