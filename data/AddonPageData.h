@@ -1,7 +1,9 @@
 #pragma once
 // One add-on of the catalogue. It hides where its parts come from: pages ask whether a part is
 // available, ask it to load, wait for its loaded event, fetch it and cancel what they no longer
-// need. Fetching a part that is not available yet is a caller error. Main thread only.
+// need. A part's event comes again when a newer copy replaces the one it announced; pages then
+// fetch and show it again. Fetching a part that is not available yet is a caller error. Main
+// thread only.
 
 #include <memory>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "engine/core/Task.h"
 #include "engine/render/Sprite.h"
 #include "loading/ILoaderInFile.h"
+#include "loading/TransferPriority.h"
 
 namespace catalogue {
 
@@ -81,6 +84,13 @@ public:
     }
     // The record's kind (an AddonCategory name); empty when the list gives none.
     virtual std::string_view Category() const { return {}; }
+
+    // What a priority is set for: the list card's picture; the add-on page's name, description
+    // and gallery pictures; the add-on file.
+    enum class Parts { PreviewImage, AddonPage, AddonFile };
+    // How soon the parts' downloads are wanted, for the one waiting and the later ones; nothing
+    // for a record without downloads.
+    virtual void SetPriority(Parts, TransferPriority) {}
 
     const catalogue::RewardAdType RewardAdType;
 

@@ -9,10 +9,12 @@
 #include "loading/ObjectKey.h"
 
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "data/BucketData.h"
 #include "data/ServerTextFiles.h"
+#include "engine/core/Awaiters.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/ImageDecoder.h"
@@ -71,11 +73,6 @@ std::optional<std::string> PictureProblem(const std::filesystem::path& file) {
     }
 }
 
-const std::optional<std::filesystem::path>& NoPath() {
-    static const std::optional<std::filesystem::path> none;
-    return none;
-}
-
 // The file's text parsed by `parse`, or `fallback` after logging what is wrong.
 template <class T, class Parse>
 T ParsedText(const std::optional<std::filesystem::path>& file, Parse parse, T fallback) {
@@ -90,18 +87,20 @@ T ParsedText(const std::optional<std::filesystem::path>& file, Parse parse, T fa
     }
 }
 
-engine::Task<std::shared_ptr<engine::Sprite>> PictureOf(
-    const std::optional<std::filesystem::path>& file) {
-    if (!file) {
-        return engine::Task<std::shared_ptr<engine::Sprite>>::FromException(std::make_exception_ptr(
-            std::logic_error("a picture of a remote add-on was read before it was downloaded")));
-    }
-    return SpriteLoader::LoadSpriteFromFile(file->string());
+// Readers of cached copies, run on a worker thread; each throws what is wrong with the copy.
+std::pair<AddonName, AddonShortDescription> ReadNameTexts(const std::filesystem::path& file) {
+    const std::string text = ServerTextFiles::ReadText(file, BucketData::TextFileSizeLimit);
+    return {ServerTextFiles::ParseAddonName(text),
+            ServerTextFiles::ParseAddonShortDescription(text)};
 }
 
-template <class Loader>
-const std::optional<std::filesystem::path>& PathOf(const std::unique_ptr<Loader>& loader) {
-    return loader ? loader->PathToLoadedFile() : NoPath();
+AddonTextFill ReadTextFill(const std::filesystem::path& file) {
+    return ServerTextFiles::ParseAddonTextFill(
+        ServerTextFiles::ReadText(file, BucketData::TextFileSizeLimit));
+}
+
+std::shared_ptr<engine::Texture> DecodePicture(const std::filesystem::path& file) {
+    return engine::ImageDecoder::LoadFile(file);
 }
 
 }  // namespace
@@ -112,7 +111,7 @@ AddonPageDataFromServer::AddonPageDataFromServer(AddonPageDataKeys links,
     : AddonPageData(rewardAdType),
       _links(std::move(links)),
       _place(std::move(place)),
-      _imageLoaders(_links.ImageKeysCount()) {}
+      _images(_links.ImageKeysCount()) {}
 
 bool AddonPageDataFromServer::IsAddonFilePrepared() const {
     return AddonFileMark() != FileMark::None;
@@ -160,39 +159,183 @@ ILoaderInFile& AddonPageDataFromServer::AddonLoader() {
         settings.expected = _links.AddonContent();
         _addonLoader = std::make_unique<LoaderInFile>(std::string(_links.AddonKey()),
                                                       std::move(settings), _place);
+        _addonLoader->SetPriority(_addonFilePriority);
     }
     return *_addonLoader;
 }
 
-LoaderInFileWithRestartOnError& AddonPageDataFromServer::Part(PartLoader& loader,
-                                                              std::string_view key,
-                                                              std::uint64_t sizeLimit,
-                                                              CopyCheck copyCheck,
-                                                              std::function<void()> onSuccess) {
-    if (!loader) {
-        loader = std::make_unique<LoaderInFileWithRestartOnError>(std::make_unique<LoaderInFile>(
-            std::string(key), SettingsWithLimit(sizeLimit, std::move(copyCheck)), _place));
-        loader->OnSuccessLoadEnd().Subscribe(std::move(onSuccess));
-        LoaderInFileWithRestartOnError* part = loader.get();
+void AddonPageDataFromServer::SetPriority(Parts parts, TransferPriority priority) {
+    switch (parts) {
+        case Parts::PreviewImage:
+            SetPartPriority(_previewImage, priority);
+            return;
+        case Parts::AddonPage:
+            SetPartPriority(_addonName, priority);
+            SetPartPriority(_addonTextFill, priority);
+            for (Part& image : _images) {
+                SetPartPriority(image, priority);
+            }
+            return;
+        case Parts::AddonFile:
+            _addonFilePriority = priority;
+            if (_addonLoader) {
+                _addonLoader->SetPriority(priority);
+            }
+            return;
+    }
+}
+
+void AddonPageDataFromServer::SetPartPriority(Part& part, TransferPriority priority) {
+    part.priority = priority;
+    if (part.file != nullptr) {
+        part.file->SetPriority(priority);
+    }
+}
+
+bool AddonPageDataFromServer::IsLoaded(const Part& part) const {
+    if (!part.loader) {
+        return false;
+    }
+    // A cached copy stands for the part while its download runs or waits for the next attempt.
+    return part.loader->IsLoaded() ||
+           (part.shownCopy && (part.loader->IsLoading() || _waitingParts.contains(&part)));
+}
+
+std::optional<AddonPageDataFromServer::FileStamp> AddonPageDataFromServer::StampOf(
+    const std::filesystem::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return FileStamp{
+        static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+        static_cast<std::int64_t>(info.st_size),
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+std::optional<std::filesystem::path> AddonPageDataFromServer::PathOf(const Part& part) {
+    if (!part.loader) {
+        return std::nullopt;
+    }
+    if (part.loader->PathToLoadedFile()) {
+        return part.loader->PathToLoadedFile();
+    }
+    return part.shownCopy ? part.file->CachedCopyPath() : std::nullopt;
+}
+
+template <class Read, class Show>
+void AddonPageDataFromServer::Load(Part& part, Read read, Show show) {
+    // A copy shown already while its download is underway is not read again.
+    if (!IsLoaded(part)) {
+        ShowCachedCopy(part, std::move(read), std::move(show));
+    }
+    part.loader->Load();
+}
+
+template <class Read, class Show>
+engine::Task<void> AddonPageDataFromServer::ShowCachedCopy(Part& part, Read read, Show show) {
+    const std::optional<std::filesystem::path> path = part.file->CachedCopyPath();
+    if (!path || part.readingCachedCopy) {
+        co_return;
+    }
+    part.readingCachedCopy = true;
+    using Value = std::invoke_result_t<Read&, const std::filesystem::path&>;
+    // Whatever is wrong with the copy, it is not shown; its download heals it.
+    auto readCopy = [file = *path, read]() -> std::optional<std::pair<FileStamp, Value>> {
+        const std::optional<FileStamp> stamp = StampOf(file);
+        if (!stamp) {
+            return std::nullopt;
+        }
+        try {
+            return std::pair<FileStamp, Value>(*stamp, read(file));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    const engine::LifetimeWatch alive = Watch();
+    std::optional<std::pair<FileStamp, Value>> copy =
+        co_await engine::RunOnWorker(std::move(readCopy));
+    if (!alive.IsAlive()) {
+        co_return;
+    }
+    part.readingCachedCopy = false;
+    // A download that ended meanwhile has shown what it brought.
+    if (!copy || part.loader->IsLoaded()) {
+        co_return;
+    }
+    part.shownCopy = copy->first;
+    show(std::move(copy->second));
+}
+
+bool AddonPageDataFromServer::BringsAnotherCopy(Part& part) {
+    const std::optional<FileStamp> shown = std::exchange(part.shownCopy, std::nullopt);
+    return !shown || StampOf(*part.loader->PathToLoadedFile()) != shown;
+}
+
+void AddonPageDataFromServer::HandOverPicture(const Part& part,
+                                              std::shared_ptr<engine::Sprite> sprite,
+                                              const std::function<void()>& raise) {
+    _handedPart = &part;
+    _handedSprite = std::move(sprite);
+    try {
+        raise();
+    } catch (...) {
+        _handedPart = nullptr;
+        _handedSprite.reset();
+        throw;
+    }
+    _handedPart = nullptr;
+    _handedSprite.reset();
+}
+
+engine::Task<std::shared_ptr<engine::Sprite>> AddonPageDataFromServer::PictureOf(
+    const Part& part) const {
+    if (_handedPart == &part && _handedSprite) {
+        return engine::Task<std::shared_ptr<engine::Sprite>>::FromResult(_handedSprite);
+    }
+    const std::optional<std::filesystem::path> file = PathOf(part);
+    if (!file) {
+        return engine::Task<std::shared_ptr<engine::Sprite>>::FromException(std::make_exception_ptr(
+            std::logic_error("a picture of a remote add-on was read before it was downloaded")));
+    }
+    return SpriteLoader::LoadSpriteFromFile(file->string());
+}
+
+LoaderInFileWithRestartOnError& AddonPageDataFromServer::MakePart(Part& part, std::string_view key,
+                                                                  std::uint64_t sizeLimit,
+                                                                  CopyCheck copyCheck,
+                                                                  std::function<void()> onSuccess) {
+    if (!part.loader) {
+        auto file = std::make_unique<LoaderInFile>(
+            std::string(key), SettingsWithLimit(sizeLimit, std::move(copyCheck)), _place);
+        part.file = file.get();
+        part.file->SetPriority(part.priority);
+        part.loader = std::make_unique<LoaderInFileWithRestartOnError>(std::move(file));
+        part.loader->OnSuccessLoadEnd().Subscribe(std::move(onSuccess));
+        Part* const slot = &part;
         // The record owns its loaders, so these handlers never outlive it.
-        part->OnLoadingStart().Subscribe([this, part] { _waitingParts.erase(part); });
-        part->OnLoadEnd().Subscribe([this, part](LoadResult result) {
+        part.loader->OnLoadingStart().Subscribe([this, slot] { _waitingParts.erase(slot); });
+        part.loader->OnLoadEnd().Subscribe([this, slot](LoadResult result) {
             if (result == LoadResult::Success || result == LoadResult::Cancel ||
                 result == LoadResult::InProgress) {
-                _waitingParts.erase(part);
+                _waitingParts.erase(slot);
                 return;
             }
             // The restart handler ran first: the wait it began is the current cooldown.
-            _waitingParts[part] =
-                engine::Time::UnscaledTimeSinceStart() + part->CooldownBeforeNextRequest();
+            _waitingParts[slot] =
+                engine::Time::UnscaledTimeSinceStart() + slot->loader->CooldownBeforeNextRequest();
         });
     }
-    return *loader;
+    return *part.loader;
 }
 
 std::optional<double> AddonPageDataFromServer::NextRetryTime() const {
     std::optional<double> soonest;
     for (const auto& [part, time] : _waitingParts) {
+        // What is shown from the cache meanwhile is no failure to tell.
+        if (part->shownCopy) {
+            continue;
+        }
         if (!soonest || time < *soonest) {
             soonest = time;
         }
@@ -203,48 +346,93 @@ std::optional<double> AddonPageDataFromServer::NextRetryTime() const {
 void AddonPageDataFromServer::RetryWaitingPartsNow() {
     std::vector<LoaderInFileWithRestartOnError*> waiting;
     for (const auto& [part, time] : _waitingParts) {
-        waiting.push_back(part);
+        waiting.push_back(part->loader.get());
     }
-    for (LoaderInFileWithRestartOnError* part : waiting) {
-        part->Load();
+    for (LoaderInFileWithRestartOnError* loader : waiting) {
+        loader->Load();
     }
 }
 
-LoaderInFileWithRestartOnError& AddonPageDataFromServer::AddonNameLoader() {
-    return Part(_addonNameLoader, _links.AddonNameFileKey(), BucketData::TextFileSizeLimit,
-                NameFileCheck(), [this] {
-                    // A new download may bring new texts.
-                    _names.reset();
-                    OnAddonNameLoadedInvoke();
-                });
+AddonPageDataFromServer::Part& AddonPageDataFromServer::AddonNamePart() {
+    MakePart(_addonName, _links.AddonNameFileKey(), BucketData::TextFileSizeLimit, NameFileCheck(),
+             [this] {
+                 if (BringsAnotherCopy(_addonName)) {
+                     _names.reset();
+                     OnAddonNameLoadedInvoke();
+                 }
+             });
+    return _addonName;
 }
 
-LoaderInFileWithRestartOnError& AddonPageDataFromServer::PreviewImageLoader() {
-    return Part(_previewImageLoader, _links.PreviewImageKey(), BucketData::PictureSizeLimit,
-                &PictureProblem, [this] { OnPreviewImageLoadedInvoke(); });
+AddonPageDataFromServer::Part& AddonPageDataFromServer::PreviewImagePart() {
+    MakePart(_previewImage, _links.PreviewImageKey(), BucketData::PictureSizeLimit, &PictureProblem,
+             [this] {
+                 if (BringsAnotherCopy(_previewImage)) {
+                     OnPreviewImageLoadedInvoke();
+                 }
+             });
+    return _previewImage;
 }
 
-LoaderInFileWithRestartOnError& AddonPageDataFromServer::AddonTextFillLoader() {
-    return Part(_addonTextFillLoader, _links.DescriptionKey(), BucketData::TextFileSizeLimit,
-                DescriptionFileCheck(), [this] {
-                    _textFill.reset();
-                    OnAddonTextFillLoadedInvoke();
-                });
+AddonPageDataFromServer::Part& AddonPageDataFromServer::AddonTextFillPart() {
+    MakePart(_addonTextFill, _links.DescriptionKey(), BucketData::TextFileSizeLimit,
+             DescriptionFileCheck(), [this] {
+                 if (BringsAnotherCopy(_addonTextFill)) {
+                     _textFill.reset();
+                     OnAddonTextFillLoadedInvoke();
+                 }
+             });
+    return _addonTextFill;
 }
 
-LoaderInFileWithRestartOnError& AddonPageDataFromServer::ImageLoader(int index) {
+AddonPageDataFromServer::Part& AddonPageDataFromServer::ImagePart(int index) {
     ImageSlot(index);
-    return Part(_imageLoaders[static_cast<std::size_t>(index)],
-                _links.ImageKey(static_cast<std::size_t>(index)), BucketData::PictureSizeLimit,
-                &PictureProblem, [this, index] { OnImageLoadedInvoke(index); });
+    Part& part = _images[static_cast<std::size_t>(index)];
+    MakePart(part, _links.ImageKey(static_cast<std::size_t>(index)), BucketData::PictureSizeLimit,
+             &PictureProblem, [this, &part, index] {
+                 if (BringsAnotherCopy(part)) {
+                     OnImageLoadedInvoke(index);
+                 }
+             });
+    return part;
 }
 
-const AddonPageDataFromServer::PartLoader& AddonPageDataFromServer::ImageSlot(int index) const {
+void AddonPageDataFromServer::LoadAddonName() {
+    Load(AddonNamePart(), &ReadNameTexts,
+         [this](std::pair<catalogue::AddonName, catalogue::AddonShortDescription> texts) {
+             _names = NameTexts{std::move(texts.first), std::move(texts.second)};
+             OnAddonNameLoadedInvoke();
+         });
+}
+
+void AddonPageDataFromServer::LoadPreviewImage() {
+    Load(PreviewImagePart(), &DecodePicture, [this](std::shared_ptr<engine::Texture> texture) {
+        HandOverPicture(_previewImage, engine::Sprite::Create(std::move(texture)),
+                        [this] { OnPreviewImageLoadedInvoke(); });
+    });
+}
+
+void AddonPageDataFromServer::LoadAddonTextFill() {
+    Load(AddonTextFillPart(), &ReadTextFill, [this](catalogue::AddonTextFill fill) {
+        _textFill = std::move(fill);
+        OnAddonTextFillLoadedInvoke();
+    });
+}
+
+void AddonPageDataFromServer::LoadImage(int index) {
+    Part& part = ImagePart(index);
+    Load(part, &DecodePicture, [this, &part, index](std::shared_ptr<engine::Texture> texture) {
+        HandOverPicture(part, engine::Sprite::Create(std::move(texture)),
+                        [this, index] { OnImageLoadedInvoke(index); });
+    });
+}
+
+const AddonPageDataFromServer::Part& AddonPageDataFromServer::ImageSlot(int index) const {
     if (index < 0 || index >= ImagesCount()) {
         throw std::out_of_range("picture " + std::to_string(index) + " of a remote add-on with " +
                                 std::to_string(ImagesCount()));
     }
-    return _imageLoaders[static_cast<std::size_t>(index)];
+    return _images[static_cast<std::size_t>(index)];
 }
 
 const AddonName& AddonPageDataFromServer::GetAddonName() const {
@@ -257,24 +445,24 @@ const AddonShortDescription& AddonPageDataFromServer::GetAddonShortDescription()
 
 const AddonTextFill& AddonPageDataFromServer::GetAddonTextFill() const {
     if (!_textFill) {
-        _textFill = ParsedText(PathOf(_addonTextFillLoader), ServerTextFiles::ParseAddonTextFill,
+        _textFill = ParsedText(PathOf(_addonTextFill), ServerTextFiles::ParseAddonTextFill,
                                AddonTextFill{});
     }
     return *_textFill;
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> AddonPageDataFromServer::GetPreviewImage() {
-    return PictureOf(PathOf(_previewImageLoader));
+    return PictureOf(_previewImage);
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> AddonPageDataFromServer::GetImage(int index) {
-    return PictureOf(PathOf(ImageSlot(index)));
+    return PictureOf(ImageSlot(index));
 }
 
 const AddonPageDataFromServer::NameTexts& AddonPageDataFromServer::Names() const {
     if (!_names) {
         _names = ParsedText(
-            PathOf(_addonNameLoader),
+            PathOf(_addonName),
             [](const std::string& text) {
                 return NameTexts{ServerTextFiles::ParseAddonName(text),
                                  ServerTextFiles::ParseAddonShortDescription(text)};

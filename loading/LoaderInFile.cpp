@@ -48,6 +48,13 @@ bool LoaderInFile::IsLoaded() const {
                                     std::filesystem::file_type::regular;
 }
 
+std::optional<std::filesystem::path> LoaderInFile::CachedCopyPath() const {
+    if (_refused || !ObjectKey::IsSafe(_fileKeyInBucket)) {
+        return std::nullopt;
+    }
+    return FileInFolder{_place.cacheFolder, _fileKeyInBucket}.Full();
+}
+
 engine::Task<LoadResult> LoaderInFile::Load() {
     if (IsLoading()) {
         co_return LoadResult::InProgress;

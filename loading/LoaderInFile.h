@@ -49,6 +49,9 @@ public:
     bool IsRefused() const override { return _refused; }
 
     const std::string& FileKeyInBucket() const { return _fileKeyInBucket; }
+    // Where the object's copy lies once fetched, by this run or an earlier one; none for a key
+    // that is refused. Looks at no file.
+    std::optional<std::filesystem::path> CachedCopyPath() const;
 
     // 200 is Success; 403, 500, 502 and 520 InternalError; every other status ConnectionError.
     // Every status but 200 is logged as "<status name> <url>"; all but 403, 499, 500, 502 and 520

@@ -27,6 +27,8 @@ AddonPage::AddonPage(PageStack& mainPageStack, std::shared_ptr<AddonPageData> ad
     if (FavouriteStar* star = _elementsContainer.favouriteStar) {
         star->SetRecord(_addonPageData);
     }
+    // What this page shows goes before what the pages under it wait for.
+    _addonPageData->SetPriority(AddonPageData::Parts::AddonPage, TransferPriority::Visible);
     SetData(*_addonPageData);
     if (ConnectionNotice* notice = _elementsContainer.connectionNotice) {
         FollowRecordConnection(*notice, _addonPageData);
@@ -34,14 +36,20 @@ AddonPage::AddonPage(PageStack& mainPageStack, std::shared_ptr<AddonPageData> ad
 }
 
 void AddonPage::SetData(AddonPageData& addonPageData) {
+    // A name shown from the cache gives way to a newer one its download brings.
+    _recordSubscriptions.Add(addonPageData.OnAddonNameLoaded, this, &AddonPage::SetTitle);
     if (addonPageData.IsAddonNameLoaded()) {
-        TextLocalization& title = _elementsContainer.TitleText();
-        title.SetLocales(addonPageData.GetAddonName().Name, Emphasis::Plain);
-        title.SetTextToActualLanguage();
+        SetTitle();
     }
     LoadDescription(addonPageData);
     LoadImages(addonPageData);
     SetRewardButtonAction(addonPageData.RewardAdType);
+}
+
+void AddonPage::SetTitle() {
+    TextLocalization& title = _elementsContainer.TitleText();
+    title.SetLocales(_addonPageData->GetAddonName().Name, Emphasis::Plain);
+    title.SetTextToActualLanguage();
 }
 
 void AddonPage::LoadDescription(AddonPageData& addonPageData) {
@@ -138,6 +146,7 @@ AdsResultAction AddonPage::AfterTheAd() {
 
 void AddonPage::StartLoadingAddonAndOpenModPage() {
     ILoaderInFile& loader = _addonPageData->AddonLoader();
+    _addonPageData->SetPriority(AddonPageData::Parts::AddonFile, TransferPriority::Visible);
     _mainPageStack.ShowPageLast(std::make_shared<OpenModPage>(_mainPageStack, loader));
     // Nobody waits for the load: its events drive the open-add-on page.
     loader.Load();

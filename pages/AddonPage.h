@@ -1,6 +1,7 @@
 #pragma once
 // The page of one add-on: its name, a snapping gallery of its pictures, and its description (the
-// supported game versions in bold first) cut into blocks, all arriving as the record loads them.
+// supported game versions in bold first) cut into blocks, all arriving as the record loads them
+// (a newer one the record raises later replaces the one shown), all wanted at once.
 // Its reward button unlocks the add-on by the record's RewardAdType. Main thread only.
 
 #include <memory>
@@ -27,6 +28,7 @@ public:
     AddonPage(PageStack& mainPageStack, std::shared_ptr<AddonPageData> addonPageData);
 
     void SetData(AddonPageData& addonPageData);
+    void SetTitle();
     void LoadDescription(AddonPageData& addonPageData);
     void SetDescriptionAndVersions();
     void LoadImages(AddonPageData& addonPageData);

@@ -41,8 +41,10 @@ void AddonsListCard::SetAddonPageData(std::shared_ptr<AddonPageData> record) {
         _recordSubscriptions.Add(_addonPageData->AddonLoader().OnSuccessLoadEnd(), this,
                                  &AddonsListCard::ShowDownloadedMark);
     }
-    ShowTexts(modNameText, _addonPageData->GetAddonName().Name);
-    ShowTexts(modShortDescriptionText, _addonPageData->GetAddonShortDescription().ShortDescription);
+    ShowRecordTexts();
+    // A name shown from the cache gives way to a newer one its download brings.
+    _recordSubscriptions.Add(_addonPageData->OnAddonNameLoaded, this,
+                             &AddonsListCard::ShowRecordTexts);
     if (connectionNotice != nullptr) {
         FollowRecordConnection(*connectionNotice, _addonPageData);
     }
@@ -50,13 +52,21 @@ void AddonsListCard::SetAddonPageData(std::shared_ptr<AddonPageData> record) {
     if (image != nullptr) {
         image->SetLoadingState();
     }
+    // Also a picture shown already is replaced when a newer one arrives.
+    _recordSubscriptions.Add(_addonPageData->OnPreviewImageLoaded, this,
+                             &AddonsListCard::SetPreviewImage);
     if (_addonPageData->IsPreviewImageLoaded()) {
         SetPreviewImage();
     } else {
-        _recordSubscriptions.Add(_addonPageData->OnPreviewImageLoaded, this,
-                                 &AddonsListCard::SetPreviewImage);
+        // A card is bound while its list is on screen.
+        _addonPageData->SetPriority(AddonPageData::Parts::PreviewImage, TransferPriority::Visible);
         _addonPageData->LoadPreviewImage();
     }
+}
+
+void AddonsListCard::ShowRecordTexts() {
+    ShowTexts(modNameText, _addonPageData->GetAddonName().Name);
+    ShowTexts(modShortDescriptionText, _addonPageData->GetAddonShortDescription().ShortDescription);
 }
 
 void AddonsListCard::ToBaseState() {

@@ -41,7 +41,8 @@ public:
 
     const std::shared_ptr<AddonPageData>& GetAddonPageData() const { return _addonPageData; }
     // Shows the record's texts, and its preview picture or a spinner until the picture arrives
-    // (asking the record to load it).
+    // (asking the record to load it, as wanted at once); a newer name or picture the record
+    // raises later replaces the one shown.
     void SetAddonPageData(std::shared_ptr<AddonPageData> record);
 
     // Detaches the card, drops its listeners and stops waiting for the record's picture (its
@@ -59,6 +60,7 @@ protected:
 
 private:
     void StopWaitingForPreviewImage();
+    void ShowRecordTexts();
     void ShowDownloadedMark();
     engine::Task<void> ShowPreviewImage(std::shared_ptr<AddonPageData> record);
 

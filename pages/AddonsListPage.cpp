@@ -89,6 +89,21 @@ void AddonsListPage::RetryWaitingRecordsNow() {
     ForEachRecordWithoutCard([](AddonPageData& record) { record.RetryWaitingPartsNow(); });
 }
 
+void AddonsListPage::OnPageInStackOrderChange(bool isLast) {
+    UISimplePage::OnPageInStackOrderChange(isLast);
+    if (IsDisposed()) {
+        return;
+    }
+    // Pictures still on their way wait behind what the page over this one shows.
+    const TransferPriority priority =
+        isLast ? TransferPriority::Visible : TransferPriority::Prefetch;
+    for (const auto& [index, card] : _elementsContainer.AddonsScrollRect().CardsInUse()) {
+        if (const auto& record = card->GetAddonPageData()) {
+            record->SetPriority(AddonPageData::Parts::PreviewImage, priority);
+        }
+    }
+}
+
 void AddonsListPage::Dispose() {
     UISimplePage::Dispose();
     _search.reset();

@@ -37,6 +37,9 @@ public:
                    Content content = Content::Every);
 
     void Dispose() override;
+    // The cards' pictures still on their way are wanted at once while this page is on top, and
+    // wait behind the page over it otherwise.
+    void OnPageInStackOrderChange(bool isLast) override;
 
     AddonsListPageElementsContainer& ElementsContainer() const { return _elementsContainer; }
 

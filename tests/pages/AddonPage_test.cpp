@@ -220,6 +220,33 @@ TEST_F(AddonPageTest, LeavingThePageStopsWaitingForTheRecord) {
         << "a released view showed the record's text";
 }
 
+TEST_F(AddonPageTest, ANewerNameOrTextReplacesTheOneShown) {
+    auto shown = std::make_shared<ScriptedPageRecord>(RewardAdType::InterAd, TextFill(2, false), 0);
+    shown->ArriveTextFill();
+    Open(shown);
+    engine::Text& title = *View().Find("Header")->Find("Title")->GetComponent<engine::Text>();
+    ASSERT_EQ(title.GetText(), "Sky Castle");
+
+    shown->ArriveNewerName("Sky Castle II");
+    shown->ArriveTextFill();
+    world->Frames(2);
+
+    EXPECT_EQ(title.GetText(), "Sky Castle II");
+    EXPECT_EQ(ShownBlocks(), std::vector<std::string>{"Line 0: xxxx"}) << "the text shown twice";
+}
+
+TEST_F(AddonPageTest, ThePagesPartsAndThePreparedFileAreWantedAtOnce) {
+    auto shown = std::make_shared<ScriptedPageRecord>(RewardAdType::InterAd, TextFill(2, false), 2);
+    Open(shown);
+    EXPECT_EQ(shown->priorities.at(AddonPageData::Parts::AddonPage), TransferPriority::Visible);
+    EXPECT_FALSE(shown->priorities.contains(AddonPageData::Parts::AddonFile));
+
+    page->StartLoadingAddonAndOpenModPage();
+
+    EXPECT_EQ(shown->priorities.at(AddonPageData::Parts::AddonFile), TransferPriority::Visible);
+    EXPECT_EQ(shown->loader.loads, 1);
+}
+
 TEST_F(AddonPageTest, AnUnknownUnlockKindStopsTheConstruction) {
     auto shown =
         std::make_shared<ScriptedPageRecord>(static_cast<RewardAdType>(2), TextFill(2, false), 0);

@@ -256,6 +256,60 @@ TEST_F(AddonsListPageTest, ACardShowsItsRecordInTheCurrentLanguageAndItsPicture)
     NowLanguage::Instance().SetLanguage(engine::SystemLanguage::English);
 }
 
+TEST_F(AddonsListPageTest, ACardShowsTheNewerNameAndPictureItsRecordBrings) {
+    records = world->Fill(5, Arrival::WhenAsked, Arrival::WhenTold);
+    // There before the card, as a picture shown from the cache.
+    for (ScriptedAddonRecord* record : records) {
+        record->ArrivePreviewImage();
+    }
+    auto page = world->Open();
+    Settle();
+    const AddonsListCard& card = *List(*page).CardsInUse().front().second;
+    const engine::Image& image = *card.image->GetComponent<engine::Image>();
+    ASSERT_EQ(image.GetSprite(), records[0]->Picture());
+    const auto newer = engine::Sprite::Create(
+        engine::Texture::Create(16, 9, std::vector<std::uint8_t>(16 * 9 * 4, 90)));
+
+    records[0]->ArriveNewerName("Renamed");
+    records[0]->ArriveNewerPicture(newer);
+    Frames(2);
+
+    EXPECT_EQ(NameShown(card), "Renamed");
+    EXPECT_EQ(image.GetSprite(), newer);
+}
+
+TEST_F(AddonsListPageTest, TheCardsPicturesWaitBehindAnOpenAddonPageUntilTheListIsBack) {
+    records = world->Fill(10, Arrival::WhenAsked, Arrival::WhenTold);
+    auto page = world->Open();
+    Settle();
+    const auto cards = List(*page).CardsInUse();
+    ASSERT_GT(cards.size(), 2u);
+    const auto preview = [this](int index) {
+        return records[static_cast<std::size_t>(index)]->priorities.at(
+            AddonPageData::Parts::PreviewImage);
+    };
+    for (const auto& [index, card] : cards) {
+        EXPECT_EQ(preview(index), TransferPriority::Visible) << index;
+    }
+
+    const auto& [opened, openedCard] = *std::next(cards.begin());
+    Tap(openedCard->Transform().WorldRect().Center());
+    Settle();
+    ASSERT_NE(std::dynamic_pointer_cast<AddonPage>(world->stack.Top()), nullptr);
+    EXPECT_EQ(
+        records[static_cast<std::size_t>(opened)]->priorities.at(AddonPageData::Parts::AddonPage),
+        TransferPriority::Visible);
+    for (const auto& [index, card] : cards) {
+        EXPECT_EQ(preview(index), TransferPriority::Prefetch) << index;
+    }
+
+    world->stack.HideLastPage();
+    Settle();
+    for (const auto& [index, card] : List(*page).CardsInUse()) {
+        EXPECT_EQ(preview(index), TransferPriority::Visible) << index;
+    }
+}
+
 TEST_F(AddonsListPageTest, ACardRecycledWhilePictureLoadsStopsListeningAndCancels) {
     records = world->Fill(40, Arrival::WhenAsked, Arrival::WhenTold);
     auto page = world->Open();

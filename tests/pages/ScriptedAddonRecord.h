@@ -1,8 +1,10 @@
 #pragma once
 // An add-on record for list tests and benchmarks: named after its number in two languages, with a
 // small shared picture. Its preview information and picture arrive when asked for, or only when
-// the test says so; the requests and cancellations are counted.
+// the test says so, and a newer name or picture when the test says so; the requests and
+// cancellations are counted, the priorities asked for kept.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +52,15 @@ public:
         _pictureLoaded = true;
         OnPreviewImageLoadedInvoke();
     }
+    // As a download that brings another copy than the one shown.
+    void ArriveNewerName(const std::string& english) {
+        _name.Name = {{engine::SystemLanguage::English, english}};
+        OnAddonNameLoadedInvoke();
+    }
+    void ArriveNewerPicture(std::shared_ptr<engine::Sprite> sprite) {
+        _sprite = std::move(sprite);
+        ArrivePreviewImage();
+    }
     const std::shared_ptr<engine::Sprite>& Picture() const { return _sprite; }
 
     bool IsPreviewInformationLoaded() const override { return _informationLoaded; }
@@ -86,6 +97,10 @@ public:
         return engine::Task<std::shared_ptr<engine::Sprite>>::FromResult(nullptr);
     }
 
+    void SetPriority(Parts parts, TransferPriority priority) override {
+        priorities[parts] = priority;
+    }
+
     void CancelAddonNameLoading() override {}
     void CancelPreviewImageLoading() override { ++previewImageCancels; }
     void CancelAddonTextFillLoading() override {}
@@ -95,6 +110,8 @@ public:
     int previewInformationRequests = 0;
     int previewImageRequests = 0;
     int previewImageCancels = 0;
+    // The last priority asked for each kind of part.
+    std::map<Parts, TransferPriority> priorities;
 
 private:
     Arrival _informationArrival;

@@ -1,8 +1,10 @@
 #pragma once
 // An add-on record for add-on page tests: a name, a text fill and a number of pictures that arrive
-// when the test says so (or at once, when asked for); requests and cancellations are counted, and
-// its file loader is scripted.
+// when the test says so (or at once, when asked for), and a newer name when the test says so;
+// requests and cancellations are counted, the priorities asked for kept, and its file loader is
+// scripted.
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,6 +40,11 @@ public:
     void ArrivePicture(int index) {
         _loadedPictures.insert(index);
         OnImageLoadedInvoke(index);
+    }
+    // As a download that brings another copy than the one shown.
+    void ArriveNewerName(const std::string& english) {
+        _name.Name = {{engine::SystemLanguage::English, english}};
+        OnAddonNameLoadedInvoke();
     }
     const std::shared_ptr<engine::Sprite>& Picture(int index) const { return _sprites.at(index); }
 
@@ -75,6 +82,10 @@ public:
         return engine::Task<std::shared_ptr<engine::Sprite>>::FromResult(_sprites.at(index));
     }
 
+    void SetPriority(Parts parts, TransferPriority priority) override {
+        priorities[parts] = priority;
+    }
+
     void CancelAddonNameLoading() override {}
     void CancelPreviewImageLoading() override {}
     void CancelAddonTextFillLoading() override { ++textCancels; }
@@ -85,6 +96,8 @@ public:
     int pictureRequests = 0;
     int textCancels = 0;
     int pictureCancels = 0;
+    // The last priority asked for each kind of part.
+    std::map<Parts, TransferPriority> priorities;
 
 private:
     AddonName _name;
