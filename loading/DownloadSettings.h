@@ -24,8 +24,9 @@ struct DownloadSettings {
     long timeLimitSeconds = 0;
     long maxRedirects = 5;
     // Why a copy of this kind of object is unusable (it does not parse or decode), or none; none
-    // set: every copy is usable. Run on the download's worker on a copy found in the cache before
-    // it is trusted (a damaged one is deleted and fetched without a condition). Thread-safe.
+    // set: every copy is usable. Run on a copy found in the cache before it is trusted (a damaged
+    // one is deleted and fetched without a condition), on one of the transfer engine's
+    // preparation workers, beside other downloads' checks: thread-safe.
     std::function<std::optional<std::string>(const std::filesystem::path&)> copyCheck;
     // How soon the transfer is wanted against the others of the run.
     TransferPriority priority = TransferPriority::Visible;

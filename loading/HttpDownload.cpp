@@ -13,6 +13,7 @@
 #include <random>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/core/BackgroundWork.h"
@@ -231,13 +232,16 @@ void HttpDownload::Start() {
 }
 
 void HttpDownload::Submit() {
-    // A transfer, not work that hands its result over soon: no frame waits for it.
+    // A transfer, not work that hands its result over soon: no frame waits for it. Its checks on
+    // disk count with it, as they lead to no result of their own.
     auto running = std::make_shared<engine::BackgroundWork::TransferScope>();
     TransferEngine& transfers = TransferEngine::Shared();
-    _job.store(transfers.Submit({[this] { return Begin(); },
-                                 [this, running](std::optional<CURLcode> result) { End(result); }},
-                                _settings.priority),
-               std::memory_order_release);
+    _job.store(
+        transfers.Submit({.begin = [this] { return Begin(); },
+                          .end = [this, running](std::optional<CURLcode> result) { End(result); },
+                          .prepare = [this] { Examine(); }},
+                         _settings.priority),
+        std::memory_order_release);
     if (_cancelRequested.load(std::memory_order_acquire)) {
         transfers.Cancel(_job.load(std::memory_order_acquire));
     }
@@ -322,12 +326,41 @@ int HttpDownload::RemoveLeftovers(const std::filesystem::path& cacheFolder) {
     return removed;
 }
 
-CURL* HttpDownload::Begin() {
+void HttpDownload::Examine() {
     if (_cancelRequested.load(std::memory_order_acquire)) {
+        return;
+    }
+    try {
+        // A restart from zero begins as a first attempt would.
+        _condition.reset();
+        _written = 0;
+        _resumeFrom = 0;
+        _resumeValidator.clear();
+        _keepPartial = false;
+        _restartFromZero = false;
+        _digest.reset();
+        if (auto folder = OpenTargetFolder(NoFollowFolder::Missing::Fail)) {
+            ExamineCopy(*folder);
+        } else {
+            ForgetValidator();
+        }
+        if (_settings.resume == DownloadSettings::Resume::Partial) {
+            FindPartial();
+            if (_resumeFrom > 0) {
+                ReadKeptPart();
+            }
+        }
+    } catch (...) {
+        _failure = std::current_exception();
+    }
+}
+
+CURL* HttpDownload::Begin() {
+    if (_cancelRequested.load(std::memory_order_acquire) || _failure) {
         return nullptr;
     }
     try {
-        Prepare();
+        BuildRequest();
         return _easy;
     } catch (...) {
         _failure = std::current_exception();
@@ -382,9 +415,7 @@ std::optional<NoFollowFolder> HttpDownload::OpenTargetFolder(
     }
 }
 
-void HttpDownload::Prepare() {
-    // A restart from zero begins as a first attempt would.
-    _condition.reset();
+void HttpDownload::BuildRequest() {
     _answerLastModified.clear();
     _answerEtag.clear();
     _answerContentRange.clear();
@@ -392,22 +423,7 @@ void HttpDownload::Prepare() {
     _decided = false;
     _statusWithoutBody.reset();
     _callbackFailure = nullptr;
-    _written = 0;
-    _resumeFrom = 0;
-    _resumeValidator.clear();
-    _keepPartial = false;
-    _restartFromZero = false;
-    _digest.reset();
     _errorText[0] = '\0';
-
-    if (auto folder = OpenTargetFolder(NoFollowFolder::Missing::Fail)) {
-        ExamineCopy(*folder);
-    } else {
-        ForgetValidator();
-    }
-    if (_settings.resume == DownloadSettings::Resume::Partial) {
-        FindPartial();
-    }
 
     _easyHandle.reset(curl_easy_init());
     if (!_easyHandle) {
@@ -742,6 +758,7 @@ void HttpDownload::PutInPlace(std::time_t lastModified) {
 }
 
 void HttpDownload::DiscardTemporary() {
+    CloseKeptPart();
     if (_temporaryFd >= 0) {
         ::close(_temporaryFd);
         _temporaryFd = -1;
@@ -841,12 +858,18 @@ void HttpDownload::FindPartial() {
 
 void HttpDownload::OpenPartial(bool fromZero) {
     _folder = OpenTargetFolder(NoFollowFolder::Missing::Create);
-    _temporaryFolder =
-        NoFollowFolder::Open(_privateFolder, TemporaryFolderName, NoFollowFolder::Missing::Create);
-    const int flags = O_RDWR | O_NOFOLLOW | O_CLOEXEC | (fromZero ? O_CREAT | O_TRUNC : 0);
-    _temporaryFd = ::openat(_temporaryFolder->Descriptor(), _partialName.c_str(), flags, 0644);
-    if (_temporaryFd < 0) {
-        throw FileError("cannot write", _temporaryFolder->Path() / _partialName, errno);
+    if (fromZero) {
+        CloseKeptPart();
+        _temporaryFolder = NoFollowFolder::Open(_privateFolder, TemporaryFolderName,
+                                                NoFollowFolder::Missing::Create);
+        _temporaryFd = ::openat(_temporaryFolder->Descriptor(), _partialName.c_str(),
+                                O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_CREAT | O_TRUNC, 0644);
+        if (_temporaryFd < 0) {
+            throw FileError("cannot write", _temporaryFolder->Path() / _partialName, errno);
+        }
+    } else {
+        // The very file whose bytes the digest has read.
+        _temporaryFd = std::exchange(_keptPartFd, -1);
     }
     _temporaryName = _partialName;
     if (fromZero) {
@@ -860,30 +883,58 @@ void HttpDownload::OpenPartial(bool fromZero) {
         return;
     }
     struct stat info {};
-    if (::fstat(_temporaryFd, &info) != 0 ||
+    if (_temporaryFd < 0 || ::fstat(_temporaryFd, &info) != 0 ||
         static_cast<std::uint64_t>(info.st_size) != _resumeFrom ||
         ::lseek(_temporaryFd, 0, SEEK_END) < 0) {
-        throw FileError("cannot write", _temporaryFolder->Path() / _partialName, errno);
+        throw FileError("cannot write", _temporaryFolder->Path() / _partialName,
+                        _temporaryFd < 0 ? EBADF : errno);
     }
     _written = _resumeFrom;
     _keepPartial = true;
-    if (_settings.expected.sha256) {
-        // The digest covers the kept part too.
-        _digest.emplace();
-        std::vector<char> buffer(std::size_t{1} << 20);
-        for (std::uint64_t at = 0; at < _resumeFrom;) {
-            const ssize_t got =
-                ::pread(_temporaryFd, buffer.data(), buffer.size(), static_cast<off_t>(at));
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                throw FileError("cannot read", _temporaryFolder->Path() / _partialName,
-                                got < 0 ? errno : EIO);
-            }
-            _digest->Add(buffer.data(), static_cast<std::size_t>(got));
-            at += static_cast<std::uint64_t>(got);
+}
+
+void HttpDownload::ReadKeptPart() {
+    const std::filesystem::path path = _temporaryFolder->Path() / _partialName;
+    _keptPartFd = ::openat(_temporaryFolder->Descriptor(), _partialName.c_str(),
+                           O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (_keptPartFd < 0) {
+        throw FileError("cannot write", path, errno);
+    }
+    struct stat info {};
+    if (::fstat(_keptPartFd, &info) != 0) {
+        throw FileError("cannot write", path, errno);
+    }
+    // Changed since it was found: not the part the validator was kept for.
+    if (!S_ISREG(info.st_mode) || static_cast<std::uint64_t>(info.st_size) != _resumeFrom) {
+        throw FileError("cannot write", path, EIO);
+    }
+    if (!_settings.expected.sha256) {
+        return;
+    }
+    // The digest covers the kept part too.
+    _digest.emplace();
+    std::vector<char> buffer(std::size_t{1} << 20);
+    for (std::uint64_t at = 0; at < _resumeFrom;) {
+        if (_cancelRequested.load(std::memory_order_acquire)) {
+            return;
         }
+        const ssize_t got =
+            ::pread(_keptPartFd, buffer.data(), buffer.size(), static_cast<off_t>(at));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            throw FileError("cannot read", path, got < 0 ? errno : EIO);
+        }
+        _digest->Add(buffer.data(), static_cast<std::size_t>(got));
+        at += static_cast<std::uint64_t>(got);
+    }
+}
+
+void HttpDownload::CloseKeptPart() {
+    if (_keptPartFd >= 0) {
+        ::close(_keptPartFd);
+        _keptPartFd = -1;
     }
 }
 

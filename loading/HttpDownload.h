@@ -12,9 +12,12 @@
 // the expected one is refused and the copy kept. With Resume::Partial an interrupted body stays in
 // the private folder with its validator (ETag, else Last-Modified) and the next download asks for
 // the rest with Range and If-Range; a 200 answer, a 416 or a range that does not fit starts from
-// zero. Only http and https, also for redirects; TLS peers are verified.
-// Construction, Start, Result and the destructor belong to one (the main) thread; Cancel,
-// SetPriority, IsFinished and Percent may be called from any thread.
+// zero. Only http and https, also for redirects; TLS peers are verified. The checks on disk (the
+// copy's check, the validators, the digest of a kept partial body) run on one of the engine's
+// preparation workers before the transfer waits its turn, so a slow one holds up no other
+// download; from then on the engine's worker runs it. Construction, Start, Result and the
+// destructor belong to one (the main) thread; Cancel, SetPriority, IsFinished and Percent may be
+// called from any thread.
 
 #include <curl/curl.h>
 
@@ -44,7 +47,7 @@ public:
     // Cancels a running transfer and waits until the engine has let go of it.
     ~HttpDownload();
 
-    // Hands the transfer to the engine; call once.
+    // Hands the download to the engine (its checks first, then the transfer); call once.
     void Start();
     // Moves the transfer ahead of or behind others while it waits for its turn.
     void SetPriority(TransferPriority priority);
@@ -75,15 +78,20 @@ public:
     static constexpr int StalePartialDays = 7;
 
 private:
+    // On a preparation worker, before the transfer waits its turn: what is on disk for the key.
+    void Examine();
     // On the engine's worker: the configured handle, or null when the download ended before.
     CURL* Begin();
     void End(std::optional<CURLcode> result);
-    void Prepare();
+    void BuildRequest();
     int Finish(std::optional<CURLcode> outcome);
     void Submit();
     void Configure(CURL* easy, char* errorText);
     // Finds a kept partial body of this key and its validator; drops one that cannot be used.
     void FindPartial();
+    // Opens the kept partial body for appending and reads it into the digest.
+    void ReadKeptPart();
+    void CloseKeptPart();
     void OpenPartial(bool fromZero);
     void KeepPartialValidator(const std::string& validator);
     void DropPartial();
@@ -120,7 +128,7 @@ private:
     std::atomic<TransferEngine::Id> _job{0};
     bool _started = false;
 
-    // Worker-only state.
+    // Set while examining, then the engine worker's (the engine orders the two).
     std::unique_ptr<CURL, void (*)(CURL*)> _easyHandle{nullptr, curl_easy_cleanup};
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
     char _errorText[CURL_ERROR_SIZE] = {};
@@ -147,6 +155,8 @@ private:
     std::optional<NoFollowFolder> _temporaryFolder;
     std::string _temporaryName;
     int _temporaryFd = -1;
+    // The kept partial body, open since it was read into the digest.
+    int _keptPartFd = -1;
     std::uint64_t _written = 0;
 
     std::atomic<bool> _cancelRequested{false};

@@ -25,6 +25,15 @@ void InitialiseCurlOnce() {
     }
 }
 
+template <class Queue>
+typename Queue::iterator FindJob(Queue& queue, std::uint64_t id) {
+    auto it = queue.begin();
+    while (it != queue.end() && it->first.second != id) {
+        ++it;
+    }
+    return it;
+}
+
 }  // namespace
 
 TransferEngine& TransferEngine::Shared() {
@@ -55,9 +64,21 @@ TransferEngine::TransferEngine() {
         _authorities = bundle;
     }
     _worker = std::thread([this] { Run(); });
+    for (int i = 0; i < PreparationWorkers; ++i) {
+        _preparers.emplace_back([this] { RunPreparations(); });
+    }
 }
 
 TransferEngine::~TransferEngine() {
+    {
+        std::lock_guard lock(_mutex);
+        _stoppingPreparations = true;
+    }
+    _preparationWanted.notify_all();
+    // A preparation under way hands its job over before the worker ends every job left.
+    for (std::thread& preparer : _preparers) {
+        preparer.join();
+    }
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
@@ -72,20 +93,38 @@ TransferEngine::Id TransferEngine::Submit(Job job, TransferPriority priority) {
     auto entry = std::make_unique<Entry>();
     entry->job = std::move(job);
     entry->priority = priority;
+    const bool toPrepare = static_cast<bool>(entry->job.prepare);
     Id id = 0;
     {
         std::lock_guard lock(_mutex);
         id = entry->id = _nextId++;
-        _submitted.push_back(std::move(entry));
+        if (toPrepare) {
+            _unprepared.emplace(std::make_pair(priority, id), std::move(entry));
+        } else {
+            _submitted.push_back(std::move(entry));
+        }
     }
-    curl_multi_wakeup(_multi);
+    if (toPrepare) {
+        _preparationWanted.notify_one();
+    } else {
+        curl_multi_wakeup(_multi);
+    }
     return id;
 }
 
 void TransferEngine::Cancel(Id id) {
     {
         std::lock_guard lock(_mutex);
-        _cancelled.push_back(id);
+        if (auto it = FindJob(_unprepared, id); it != _unprepared.end()) {
+            // Handed to the worker to end it there, as every job ends.
+            auto entry = std::move(_unprepared.extract(it).mapped());
+            entry->cancelled = true;
+            _submitted.push_back(std::move(entry));
+        } else if (auto preparing = _preparing.find(id); preparing != _preparing.end()) {
+            preparing->second->cancelled = true;
+        } else {
+            _cancelled.push_back(id);
+        }
     }
     curl_multi_wakeup(_multi);
 }
@@ -93,6 +132,17 @@ void TransferEngine::Cancel(Id id) {
 void TransferEngine::SetPriority(Id id, TransferPriority priority) {
     {
         std::lock_guard lock(_mutex);
+        if (auto it = FindJob(_unprepared, id); it != _unprepared.end()) {
+            auto node = _unprepared.extract(it);
+            node.key().first = priority;
+            node.mapped()->priority = priority;
+            _unprepared.insert(std::move(node));
+            return;
+        }
+        if (auto preparing = _preparing.find(id); preparing != _preparing.end()) {
+            preparing->second->priority = priority;
+            return;
+        }
         _reprioritised.emplace_back(id, priority);
     }
     curl_multi_wakeup(_multi);
@@ -145,10 +195,37 @@ void TransferEngine::Run() {
     while (!_waiting.empty()) {
         EndWaiting(std::move(_waiting.extract(_waiting.begin()).mapped()));
     }
-    for (auto& entry : _submitted) {
+    std::vector<std::unique_ptr<Entry>> left;
+    {
+        std::lock_guard lock(_mutex);
+        left.swap(_submitted);
+        for (auto& [key, entry] : _unprepared) {
+            left.push_back(std::move(entry));
+        }
+        _unprepared.clear();
+    }
+    for (auto& entry : left) {
         EndWaiting(std::move(entry));
     }
-    _submitted.clear();
+}
+
+void TransferEngine::RunPreparations() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _preparationWanted.wait(lock,
+                                [&] { return _stoppingPreparations || !_unprepared.empty(); });
+        if (_stoppingPreparations) {
+            return;
+        }
+        std::unique_ptr<Entry> entry = std::move(_unprepared.extract(_unprepared.begin()).mapped());
+        _preparing.emplace(entry->id, entry.get());
+        lock.unlock();
+        entry->job.prepare();
+        lock.lock();
+        _preparing.erase(entry->id);
+        _submitted.push_back(std::move(entry));
+        curl_multi_wakeup(_multi);
+    }
 }
 
 void TransferEngine::TakeCommands() {
@@ -165,18 +242,23 @@ void TransferEngine::TakeCommands() {
         reprioritised.swap(_reprioritised);
     }
     for (auto& entry : submitted) {
+        if (entry->cancelled) {
+            {
+                std::lock_guard lock(_mutex);
+                ++_counts.transfersNotBegun;
+            }
+            EndWaiting(std::move(entry));
+            continue;
+        }
         const auto key = std::make_pair(entry->priority, entry->id);
         _waiting.emplace(key, std::move(entry));
     }
     for (const auto& [id, priority] : reprioritised) {
-        for (auto it = _waiting.begin(); it != _waiting.end(); ++it) {
-            if (it->first.second == id) {
-                auto node = _waiting.extract(it);
-                node.key().first = priority;
-                node.mapped()->priority = priority;
-                _waiting.insert(std::move(node));
-                break;
-            }
+        if (auto it = FindJob(_waiting, id); it != _waiting.end()) {
+            auto node = _waiting.extract(it);
+            node.key().first = priority;
+            node.mapped()->priority = priority;
+            _waiting.insert(std::move(node));
         }
     }
     for (const Id id : cancelled) {

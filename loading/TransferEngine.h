@@ -4,9 +4,10 @@
 // otherwise, at most MaxHostConnections a host), DNS answers and TLS sessions are shared by all
 // downloads. Transfers wait their turn by priority, then in order of submission; a transfer
 // cancelled before its turn is never begun. Submit, Cancel, SetPriority and Counts may be called
-// from any thread; a job's Begin and End run on the worker and must not block. TLS peers are
-// verified against the authorities of SetAuthorities, else those CURL_CA_BUNDLE names, else the
-// system's.
+// from any thread; a job's Begin and End run on the worker and must not block: local work that
+// may take long (checks of files on disk) is the job's Prepare, run on one of a few preparation
+// workers before the job waits its turn. TLS peers are verified against the authorities of
+// SetAuthorities, else those CURL_CA_BUNDLE names, else the system's.
 
 #include <curl/curl.h>
 
@@ -28,6 +29,9 @@ namespace catalogue {
 class TransferEngine {
 public:
     static constexpr long MaxHostConnections = 6;
+    // Jobs prepared at once: one slow check (a large picture's decode, a whole archive read) then
+    // holds up neither the transfers nor the checks of the others, and cores stay for the frames.
+    static constexpr int PreparationWorkers = 4;
 
     struct Job {
         // At the job's turn: a configured easy handle that the job owns and keeps alive until End,
@@ -36,6 +40,10 @@ public:
         // Exactly once: libcurl's result, or none when the job was cancelled (before or during its
         // transfer), Begin gave no handle, or the engine stopped. The handle is out of the multi.
         std::function<void(std::optional<CURLcode>)> end;
+        // Optional, before the job waits its turn, on a preparation worker (by priority, then in
+        // order of submission): work that may block, such as reading files. Not run for a job
+        // cancelled before; must not throw. What it leaves is seen by Begin and End.
+        std::function<void()> prepare;
     };
     using Id = std::uint64_t;
 
@@ -71,9 +79,13 @@ private:
         Job job;
         TransferPriority priority = TransferPriority::Prefetch;
         CURL* easy = nullptr;
+        // Guarded by _mutex: cancelled before its turn (while it waited for or ran its Prepare).
+        bool cancelled = false;
     };
+    using Queue = std::map<std::pair<TransferPriority, Id>, std::unique_ptr<Entry>>;
 
     void Run();
+    void RunPreparations();
     void TakeCommands();
     // Whether a transfer was begun.
     bool BeginWaiting();
@@ -95,16 +107,22 @@ private:
     std::vector<Id> _cancelled;
     std::vector<std::pair<Id, TransferPriority>> _reprioritised;
     bool _stopping = false;
+    // Jobs waiting for a preparation worker, and those a worker prepares now (owned by it).
+    Queue _unprepared;
+    std::map<Id, Entry*> _preparing;
+    bool _stoppingPreparations = false;
+    std::condition_variable _preparationWanted;
     Id _nextId = 1;
     Counts _counts;
     std::string _authorities;
 
     // Worker only.
-    std::map<std::pair<TransferPriority, Id>, std::unique_ptr<Entry>> _waiting;
+    Queue _waiting;
     std::map<CURL*, std::unique_ptr<Entry>> _running;
     bool _multiplexed = false;
 
     std::thread _worker;
+    std::vector<std::thread> _preparers;
 };
 
 }  // namespace catalogue

@@ -1,6 +1,6 @@
 // Add-on files checked against the object list's size and digest, and interrupted ones resumed:
-// after a cancel, after the process was killed, from a server that ignores ranges, and for an
-// object changed meanwhile.
+// after a cancel, after the process was killed, from a server that ignores ranges, for an
+// object changed meanwhile, and for a range the server cannot satisfy.
 
 #include <signal.h>
 #include <spawn.h>
@@ -51,6 +51,18 @@ DownloadSettings Resumable(ExpectedContent expected = {}) {
 
 class LoaderInFileResumeTest : public RemoteFixture {
 protected:
+    void SetUp() override {
+        RemoteFixture::SetUp();
+        // Only this run's requests count: a repeated test asks for the same paths.
+        std::error_code error;
+        _logStart = fs::file_size(AccessLog(), error);
+        if (error) {
+            _logStart = 0;
+        }
+    }
+
+    static fs::path AccessLog() { return TestServer::Runtime() / "logs" / "access.log"; }
+
     fs::path Partials() const { return HttpDownload::PrivateFolder(cache) / "partial"; }
 
     // Bytes of the kept partial body; 0 when there is none.
@@ -65,8 +77,9 @@ protected:
     }
 
     // The access log's lines for this test's own files, in order.
-    static std::vector<std::string> Requests(const std::string& part) {
-        std::ifstream log(TestServer::Runtime() / "logs" / "access.log");
+    std::vector<std::string> Requests(const std::string& part) const {
+        std::ifstream log(AccessLog());
+        log.seekg(static_cast<std::streamoff>(_logStart));
         std::vector<std::string> lines;
         for (std::string line; std::getline(log, line);) {
             if (line.find(part) != std::string::npos) {
@@ -86,14 +99,17 @@ protected:
     }
 
     // Starts a slow download of the file and cancels it once part of it is kept.
-    void LeavePartOf(const std::string& name) {
-        LoaderInFile loader(name, Resumable(), At("/slow/" + TestName()));
+    void LeavePartOf(const std::string& name, const std::string& slowPlace = "/slow/") {
+        LoaderInFile loader(name, Resumable(), At(slowPlace + TestName()));
         const engine::Task<LoadResult> task = loader.Load();
         ASSERT_TRUE(StepUntil([&] { return PartialSize() >= (256u << 10); }));
         loader.Cancel();
         EXPECT_EQ(Await(task), LoadResult::Cancel);
         EXPECT_GE(PartialSize(), 256u << 10);
     }
+
+private:
+    std::uintmax_t _logStart = 0;
 };
 
 struct ContentCase {
@@ -179,6 +195,49 @@ TEST_F(LoaderInFileResumeTest, AServerIgnoringTheRangeAndAChangedObjectStartFrom
     EXPECT_TRUE(ReadFile(cache / "big.mcaddon") == changed) << "not the served body";
     EXPECT_EQ(StatusAndBytes(Requests("/files/" + TestName()).at(0)),
               std::make_pair(200, std::uint64_t{changed.size()}));
+}
+
+// The kept part is longer than the object now under the key, which has the time it was kept for:
+// the range lies past the end.
+TEST_F(LoaderInFileResumeTest, AnUnsatisfiableRangeStartsFromZeroOnce) {
+    const std::string body = RandomBody(4 << 20, 7);
+    WriteFile(served / "big.mcaddon", body);
+    const fs::file_time_type modified = fs::last_write_time(served / "big.mcaddon");
+    LeavePartOf("big.mcaddon", "/slow-without-etag/");
+    const std::string shorter = RandomBody(100000, 8);
+    ASSERT_LT(shorter.size(), PartialSize());
+    WriteFile(served / "big.mcaddon", shorter);
+    fs::last_write_time(served / "big.mcaddon", modified);
+
+    LoaderInFile loader("big.mcaddon", Resumable({shorter.size(), Sha256::Of(shorter)}),
+                        At("/slow-without-etag/" + TestName()));
+    EXPECT_EQ(Await(loader.Load()), LoadResult::Success);
+    EXPECT_TRUE(ReadFile(cache / "big.mcaddon") == shorter) << "not the served body";
+    EXPECT_TRUE(FilesUnder(Partials()).empty());
+    // The cut first download sent more than the whole of the shorter object; this one's come after
+    // it, though its line may be logged late.
+    std::vector<int> statuses;
+    for (const std::string& line : Requests("/slow-without-etag/" + TestName() + "/big.mcaddon")) {
+        const auto [status, bytes] = StatusAndBytes(line);
+        if (status == 416 || bytes == shorter.size()) {
+            statuses.push_back(status);
+        }
+    }
+    EXPECT_EQ(statuses, (std::vector<int>{416, 200}));
+}
+
+TEST_F(LoaderInFileResumeTest, AnotherUnsatisfiableAnswerToTheRestartEndsTheDownload) {
+    WriteFile(served / "big.mcaddon", RandomBody(1 << 20, 9));
+    LeavePartOf("big.mcaddon");
+
+    LoaderInFile loader("big.mcaddon", Resumable(), At("/always-416/" + TestName()));
+    EXPECT_EQ(Await(loader.Load()), LoadResult::ConnectionError);
+    EXPECT_FALSE(fs::exists(cache / "big.mcaddon"));
+    EXPECT_TRUE(FilesUnder(Partials()).empty());
+    const auto requests = Requests("/always-416/" + TestName() + "/big.mcaddon");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(StatusAndBytes(requests[0]).first, 416);
+    EXPECT_EQ(StatusAndBytes(requests[1]).first, 416);
 }
 
 TEST_F(LoaderInFileResumeTest, KeptPartsSurviveTheStartSweepUntilStale) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <future>
@@ -36,7 +37,8 @@ struct Fetch {
             });
     }
 
-    TransferEngine::Job Job(std::function<void()> atBegin = {}) {
+    TransferEngine::Job Job(std::function<void()> atBegin = {},
+                            std::function<void()> prepare = {}) {
         return {[this, atBegin] {
                     if (atBegin) {
                         atBegin();
@@ -46,7 +48,8 @@ struct Fetch {
                 [this](std::optional<CURLcode> result) {
                     curl_easy_getinfo(easy.get(), CURLINFO_HTTP_VERSION, &version);
                     ended.set_value(result);
-                }};
+                },
+                std::move(prepare)};
     }
 
     std::optional<CURLcode> Wait() {
@@ -56,19 +59,19 @@ struct Fetch {
     }
 };
 
-// Holds the worker inside the first job's Begin until released, so that the jobs submitted
-// meanwhile all wait together.
+// Holds the worker inside the first job's Begin (or preparation workers inside Prepare) until
+// released, so that the jobs submitted meanwhile all wait together.
 class Gate {
 public:
     void Hold() {
         std::unique_lock lock(_mutex);
-        _held = true;
+        ++_held;
         _changed.notify_all();
         _changed.wait(lock, [&] { return _open; });
     }
-    void WaitHeld() {
+    void WaitHeld(int holders = 1) {
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, [&] { return _held; });
+        _changed.wait(lock, [&] { return _held >= holders; });
     }
     void Open() {
         std::lock_guard lock(_mutex);
@@ -80,7 +83,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     bool _open = false;
-    bool _held = false;
+    int _held = 0;
 };
 
 struct Road {
@@ -154,6 +157,60 @@ TEST(TransferEngine, VisibleJobsBeginBeforePrefetchAndCancelledOnesNever) {
     EXPECT_EQ(early.Wait(), CURLE_OK);
     EXPECT_EQ(order, (std::vector<std::string>{"raised", "on screen", "early prefetch"}));
     EXPECT_EQ(engine.Statistics().transfersNotBegun, 1u);
+}
+
+TEST(TransferEngine, ASlowPreparationHoldsUpNoOtherJob) {
+    TransferEngine engine;
+    Gate gate;
+    const std::string url = TestServer::Url() + "/bucket/objectsList.txt";
+    Fetch slow(url), other(url);
+    std::atomic<bool> slowBegun{false};
+    engine.Submit(slow.Job([&] { slowBegun = true; }, [&] { gate.Hold(); }),
+                  TransferPriority::Visible);
+    gate.WaitHeld();
+    std::atomic<bool> otherPrepared{false};
+    engine.Submit(other.Job({}, [&] { otherPrepared = true; }), TransferPriority::Prefetch);
+
+    EXPECT_EQ(other.Wait(), CURLE_OK);
+    EXPECT_TRUE(otherPrepared);
+    EXPECT_FALSE(slowBegun);
+    gate.Open();
+    EXPECT_EQ(slow.Wait(), CURLE_OK);
+    EXPECT_TRUE(slowBegun);
+}
+
+// With every preparation worker held, one job waits for its preparation and one is in it.
+TEST(TransferEngine, AJobCancelledBeforeItsTurnIsNeverBegunNorPreparedIfItWaitedForThat) {
+    TransferEngine engine;
+    Gate gate;
+    const std::string url = TestServer::Url() + "/bucket/objectsList.txt";
+    std::atomic<int> begun{0};
+    std::vector<std::unique_ptr<Fetch>> held;
+    std::vector<TransferEngine::Id> heldIds;
+    for (int i = 0; i < TransferEngine::PreparationWorkers; ++i) {
+        held.push_back(std::make_unique<Fetch>(url));
+        heldIds.push_back(engine.Submit(held.back()->Job([&] { ++begun; }, [&] { gate.Hold(); }),
+                                        TransferPriority::Visible));
+    }
+    gate.WaitHeld(TransferEngine::PreparationWorkers);
+    Fetch waiting(url);
+    std::atomic<bool> waitingTouched{false};
+    const auto waitingId =
+        engine.Submit(waiting.Job([&] { waitingTouched = true; }, [&] { waitingTouched = true; }),
+                      TransferPriority::Visible);
+    engine.Cancel(waitingId);
+    engine.Cancel(heldIds[0]);
+
+    // Ended at once, though every preparation worker is still held.
+    EXPECT_EQ(waiting.Wait(), std::nullopt);
+    gate.Open();
+    EXPECT_EQ(held[0]->Wait(), std::nullopt);
+    for (std::size_t i = 1; i < held.size(); ++i) {
+        EXPECT_EQ(held[i]->Wait(), CURLE_OK);
+    }
+    EXPECT_FALSE(waitingTouched);
+    EXPECT_EQ(begun, TransferEngine::PreparationWorkers - 1);
+    EXPECT_EQ(engine.Statistics().transfersNotBegun, 2u);
 }
 
 TEST(TransferEngine, CancelEndsARunningTransferAndStoppingEndsTheRest) {
