@@ -90,8 +90,11 @@ public:
     void CancelPreviewImageLoading() override { ++previewImageCancels; }
     void CancelAddonTextFillLoading() override {}
     void CancelImageLoading(int) override {}
+    std::string AddonKey() const override { return key; }
 
     const int Number;
+    // None by default: the card shows no star.
+    std::string key;
     int previewInformationRequests = 0;
     int previewImageRequests = 0;
     int previewImageCancels = 0;
