@@ -3,6 +3,7 @@
 #include "app/framework/ConnectionNotice.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiFactory.h"
 #include "pages/AddonsListDynamicScrollRect.h"
@@ -52,6 +53,10 @@ void AddonsListPageElementsContainer::ToBaseState() {
         categoryRow->SetActive(true);
         for (engine::Button* chip : categoryChips) {
             chip->OnClick.Clear();
+        }
+        if (auto* row = categoryRow->GetComponent<engine::ScrollRect>()) {
+            row->StopMovement();
+            row->SetHorizontalNormalizedPosition(0.0f);
         }
     }
     addonsScrollRect->ToBaseState();

@@ -228,7 +228,14 @@ void KeyboardFocus::Move(const Scene& scene, int direction) {
     } else {
         index = ((at - controls.begin()) + (direction > 0 ? 1 : -1) + count) % count;
     }
-    _focused = controls[static_cast<std::size_t>(index)];
+    GameObject* focused = controls[static_cast<std::size_t>(index)];
+    _focused = focused;
+    // A row that scrolls brings the control into view, and with it the edge of the next one.
+    for (GameObject* parent = focused->Parent(); parent; parent = parent->Parent()) {
+        for (IFocusRevealHandler* handler : EnabledHandlers<IFocusRevealHandler>(*parent)) {
+            handler->OnDescendantFocused(*focused);
+        }
+    }
 }
 
 bool KeyboardFocus::Activate() {

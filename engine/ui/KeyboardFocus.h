@@ -38,7 +38,7 @@ public:
     static std::optional<Rect> VisiblePart(const GameObject& object);
 
     // One step forward (Tab) or back (Shift+Tab), wrapping; from nothing focused to the first or
-    // the last control.
+    // the last control. The IFocusRevealHandlers on the new control's parents hear of it.
     void Move(const Scene& scene, int direction);
     // Clicks the focused control; false when nothing reachable is focused.
     bool Activate();
