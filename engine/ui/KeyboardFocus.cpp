@@ -134,6 +134,11 @@ Key KeyOf(KeyScroll step) {
     return Key::End;
 }
 
+// Keys a focused text field takes for its caret; only the page keys still scroll then.
+bool MovesACaret(KeyScroll step) {
+    return step != KeyScroll::PageUp && step != KeyScroll::PageDown;
+}
+
 bool OfferTo(GameObject& object, KeyScroll step) {
     for (IKeyScrollHandler* handler : EnabledHandlers<IKeyScrollHandler>(object)) {
         if (handler->OnKeyScroll(step)) {
@@ -303,7 +308,8 @@ void KeyboardFocus::Process(Scene& scene) {
             Input::UseKeyDown(key);
         }
     }
-    if (const std::optional<KeyScroll> step = ScrollKeyDown(); step && Scroll(scene, *step)) {
+    if (const std::optional<KeyScroll> step = ScrollKeyDown();
+        step && !(Input::IsTextInputWanted() && MovesACaret(*step)) && Scroll(scene, *step)) {
         Input::UseKeyDown(KeyOf(*step));
     }
     PlaceRing(scene);

@@ -82,7 +82,15 @@ void AddSearchToHeader(engine::UiFactory& ui, GameObject& header,
                                    ui.Theme().text, engine::TextAnchor::MiddleLeft);
     value.SetRaycastTarget(false);
     value.SetWordWrap(false);
+    // What is typed shows as typed, markup included.
+    value.SetRichText(false);
     engine::Stretch(value.Transform(), 32.0f, 0.0f, 32.0f, 0.0f);
+    engine::Image& caret = ui.Panel(value.Object(), "Caret", ui.Theme().primary);
+    caret.SetRaycastTarget(false);
+    Place(caret.Transform(), {0.0f, 0.5f}, {0.5f, 0.5f}, {4.0f, ui.Theme().bodySize * 1.25f},
+          {0.0f, 0.0f});
+    caret.Object().SetActive(false);
+    field->caret = &caret;
     engine::Text& placeholder =
         LocalizedLabel(ui, panel.Object(), "Placeholder", "Search add-ons", "Cari add-on",
                        ui.Theme().bodySize, ui.Theme().mutedText, engine::TextAnchor::MiddleLeft);
