@@ -264,6 +264,8 @@ void AddonsListSearch::ShowMatches(bool fromTop) {
     } else {
         list.ReplaceDataSource(shown);
     }
+    // More records are asked for only once the search ends: no spinner under the matches.
+    _view.LoadingElement().Object().SetActive(false);
     const bool none = shown.empty() && !_query.empty();
     if (_view.HasSearch()) {
         _view.noMatches->SetActive(none);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -252,9 +253,39 @@ void TextField::Update() {
     }
 }
 
+void TextField::KeepCaretOnLabel() {
+    RectTransform& label = valueText->Transform();
+    if (!_valueX) {
+        _valueX = label.AnchoredPosition().x;
+        _valueWidthDelta = label.SizeDelta().x;
+    }
+    // The label grows to the left by what it slid, so it still overlaps its mask and is drawn.
+    const float width = label.Size().x - _scrolledX;
+    float scrolled = 0.0f;
+    if (HorizontalFraction(valueText->Alignment()) == 0.0f && width > 0.0f) {
+        const FontStyle style{.pixelSize = valueText->FontSize(),
+                              .weight = valueText->GetFontWeight(),
+                              .slant = valueText->GetFontSlant()};
+        TextMeasurer& measurer = TextMeasurer::Current();
+        const float before =
+            measurer.MeasureWidth(std::string_view(_value).substr(0, _caret), style);
+        const float whole = measurer.MeasureWidth(_value, style);
+        scrolled = std::clamp(_scrolledX, before - width, before);
+        // No empty room after the end while the value is longer than the label.
+        scrolled = std::max(0.0f, std::min(scrolled, whole - width));
+    }
+    if (scrolled != _scrolledX) {
+        _scrolledX = scrolled;
+        label.SetSizeDelta({_valueWidthDelta + scrolled, label.SizeDelta().y});
+        label.SetAnchoredPosition(
+            {*_valueX - scrolled * (1.0f - label.Pivot().x), label.AnchoredPosition().y});
+    }
+}
+
 void TextField::Show() {
     if (valueText) {
         valueText->SetText(_value);
+        KeepCaretOnLabel();
     }
     if (placeholderText) {
         placeholderText->Object().SetActive(_value.empty() && !_focused);

@@ -5,11 +5,14 @@
 // sequence), Ctrl+Left/Right by word, Home/End (and Up/Down) to either end; Backspace and Delete
 // remove the character before and after it (Ctrl+Backspace the word before). The arrows, Home
 // and End it takes go no further (no list scrolls with them). OnValueChanged is raised after each
-// change. The placeholder shows while the field is empty, the caret (steady) while it is focused.
+// change. The placeholder shows while the field is empty, the caret (steady) while it is focused;
+// a left-aligned value longer than its label slides sideways to keep the caret on the label
+// (which a mask around it should clip).
 // Line breaks and other control characters become spaces; the value keeps at most MaxCharacters
 // characters. Main thread only.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -41,6 +44,8 @@ public:
     std::size_t CaretPosition() const { return _caret; }
     // The caret's distance from the value label's left edge, in its units.
     float CaretX() const;
+    // How far the value label's text has slid to the left to keep the caret on it.
+    float ScrolledX() const { return _scrolledX; }
 
     bool IsFocused() const { return _focused; }
     void Focus();
@@ -55,10 +60,15 @@ protected:
 
 private:
     void Show();
+    void KeepCaretOnLabel();
 
     std::string _value;
     std::size_t _caret = 0;
     bool _focused = false;
+    float _scrolledX = 0.0f;
+    // The label's own x and width, taken when the field first shows it.
+    std::optional<float> _valueX;
+    float _valueWidthDelta = 0.0f;
 };
 
 }  // namespace engine

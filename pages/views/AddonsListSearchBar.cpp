@@ -78,16 +78,21 @@ void AddSearchToHeader(engine::UiFactory& ui, GameObject& header,
     rect.SetAnchoredPosition({LeftRoom, 0.0f});
     auto* field = panel.Object().AddComponent<engine::TextField>();
     field->SetTargetGraphic(&panel);
-    engine::Text& value = ui.Label(panel.Object(), "Value", "", ui.Theme().bodySize,
-                                   ui.Theme().text, engine::TextAnchor::MiddleLeft);
+    // A query longer than the field slides inside it; the caret's half width shows at either end.
+    constexpr float CaretWidth = 4.0f;
+    GameObject& viewport = ui.Object(panel.Object(), "Viewport");
+    engine::Stretch(viewport.Transform(), 32.0f - CaretWidth, 0.0f, 32.0f - CaretWidth, 0.0f);
+    viewport.AddComponent<engine::RectMask2D>();
+    engine::Text& value = ui.Label(viewport, "Value", "", ui.Theme().bodySize, ui.Theme().text,
+                                   engine::TextAnchor::MiddleLeft);
     value.SetRaycastTarget(false);
     value.SetWordWrap(false);
     // What is typed shows as typed, markup included.
     value.SetRichText(false);
-    engine::Stretch(value.Transform(), 32.0f, 0.0f, 32.0f, 0.0f);
+    engine::Stretch(value.Transform(), CaretWidth, 0.0f, CaretWidth, 0.0f);
     engine::Image& caret = ui.Panel(value.Object(), "Caret", ui.Theme().primary);
     caret.SetRaycastTarget(false);
-    Place(caret.Transform(), {0.0f, 0.5f}, {0.5f, 0.5f}, {4.0f, ui.Theme().bodySize * 1.25f},
+    Place(caret.Transform(), {0.0f, 0.5f}, {0.5f, 0.5f}, {CaretWidth, ui.Theme().bodySize * 1.25f},
           {0.0f, 0.0f});
     caret.Object().SetActive(false);
     field->caret = &caret;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/framework/StaticRoundingLoadingElement.h"
 #include "data/AddonCategory.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/GameObject.h"
@@ -91,6 +92,21 @@ TEST_F(AddonsListSearchTest, TypingShowsTheMatchesInListOrderAndEmptyingShowsEve
     EXPECT_EQ(Listed(), before);
     EXPECT_FALSE(View().noMatches->ActiveSelf());
     EXPECT_TRUE(View().searchField->IsFocused());
+}
+
+TEST_F(AddonsListSearchTest, NoSpinnerShowsUnderTheMatchesWhileMoreRecordsWait) {
+    world->Fill(200, Arrival::WhenAsked, Arrival::WhenAsked);
+    page = world->Open();
+    Settle();
+    const engine::GameObject& spinner = View().LoadingElement().Object();
+    ASSERT_TRUE(spinner.ActiveSelf()) << "every record was listed";
+    View().searchButton->OnClick.Raise();
+    Type("zzz");
+    EXPECT_TRUE(View().noMatches->ActiveSelf());
+    EXPECT_FALSE(spinner.ActiveSelf());
+    page->Search()->Close();
+    world->Frame();
+    EXPECT_TRUE(spinner.ActiveSelf());
 }
 
 TEST_F(AddonsListSearchTest, TheBackKeyClosesTheSearchBeforeAnythingElse) {

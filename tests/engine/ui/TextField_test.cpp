@@ -94,6 +94,32 @@ TEST_F(TextFieldTest, KeepsAtMostItsLengthAndLetsTheKeyboardGoWhenHidden) {
     EXPECT_FALSE(Input::IsTextInputWanted());
 }
 
+TEST_F(TextFieldTest, AValueLongerThanItsLabelSlidesToKeepTheCaretOnIt) {
+    field->Focus();
+    const float advance = TextMeasurer::Current().MeasureWidth("x", FontStyle{.pixelSize = 40.0f});
+    ASSERT_EQ(field->valueText->FontSize(), 40.0f);
+    // Twice the label's 600 pixels.
+    const auto count = static_cast<std::size_t>(1200.0f / advance);
+    Type(std::string(count, 'x'));
+    const auto caretInside = [this] {
+        const Rect box = field->Transform().WorldRect();
+        const float x = field->caret->Transform().Position().x;
+        return x >= box.x - 0.5f && x <= box.Max().x + 0.5f;
+    };
+    EXPECT_NEAR(field->ScrolledX(), 600.0f, advance);
+    EXPECT_TRUE(caretInside());
+    // The label still lies over the field, so it is drawn there.
+    EXPECT_NEAR(field->valueText->Transform().WorldRect().Max().x,
+                field->Transform().WorldRect().Max().x, 0.5f);
+    Press(Key::Home);
+    EXPECT_EQ(field->ScrolledX(), 0.0f);
+    EXPECT_TRUE(caretInside());
+    Press(Key::Right);
+    EXPECT_EQ(field->ScrolledX(), 0.0f) << "slid though the caret was on the label";
+    field->SetValue("short");
+    EXPECT_EQ(field->ScrolledX(), 0.0f);
+}
+
 // A decomposed "ñ": n and the combining tilde.
 const std::string Tilde = "n\xCC\x83";
 
