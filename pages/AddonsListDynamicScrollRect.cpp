@@ -1,5 +1,6 @@
 #include "pages/AddonsListDynamicScrollRect.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/core/GameObject.h"
@@ -38,6 +39,44 @@ void AddonsListDynamicScrollRect::ReplaceDataSource(
     }
 }
 
+void AddonsListDynamicScrollRect::ChangeDataSourceInPlace(
+    std::vector<std::shared_ptr<AddonPageData>> records) {
+    if (_cardsInUse.empty()) {
+        DataSource() = std::move(records);
+        return;
+    }
+    // The first old record from the top shown card on that stays.
+    const auto& old = DataSource();
+    int first = -1;
+    for (auto i = static_cast<std::size_t>(_cardsInUse.front().first); i < old.size() && first < 0;
+         ++i) {
+        const auto found = std::find(records.begin(), records.end(), old[i]);
+        if (found != records.end()) {
+            first = static_cast<int>(found - records.begin());
+        }
+    }
+    if (first < 0) {
+        first = static_cast<int>(records.size()) - 1;
+    }
+    const std::size_t shown = _cardsInUse.size();
+    // The top edge of the first card stays put while the cards after it change.
+    ChangeElementAtBottomPosition();
+    ReleaseShown();
+    SetElementsShown(0);
+    DataSource() = std::move(records);
+    if (first < 0) {
+        return;
+    }
+    _firstIndexWhenEmpty = first;
+    std::size_t added = 0;
+    while (added < shown && IsElementsToAddAtBottomExist()) {
+        AddLast();
+        ++added;
+    }
+    _firstIndexWhenEmpty = 0;
+    SetElementsShown(added);
+}
+
 void AddonsListDynamicScrollRect::ClearCardsInUse() {
     for (const auto& [index, card] : _cardsInUse) {
         _addonPageDataPool->SetFree(*card);
@@ -55,7 +94,8 @@ bool AddonsListDynamicScrollRect::IsElementsToAddAtTopExist() const {
 }
 
 bool AddonsListDynamicScrollRect::IsElementsToAddAtBottomExist() const {
-    const auto next = static_cast<std::size_t>(LastUsedIndex() + 1);
+    const auto next =
+        static_cast<std::size_t>(_cardsInUse.empty() ? _firstIndexWhenEmpty : LastUsedIndex() + 1);
     return next < DataSource().size() && DataSource()[next]->IsPreviewInformationLoaded();
 }
 
@@ -67,7 +107,7 @@ void AddonsListDynamicScrollRect::AddFirst() {
 }
 
 void AddonsListDynamicScrollRect::AddLast() {
-    const int index = LastUsedIndex() + 1;
+    const int index = _cardsInUse.empty() ? _firstIndexWhenEmpty : LastUsedIndex() + 1;
     AddonsListCard& card = TakeCard(index);
     card.Object().SetAsLastSibling();
     _cardsInUse.emplace_back(index, &card);

@@ -40,6 +40,10 @@ public:
     // Shows `records` instead of the current ones from the list's top, keeping the subscribers;
     // e.g. the matches of a search.
     void ReplaceDataSource(std::vector<std::shared_ptr<AddonPageData>> records);
+    // Shows `records` instead of the current ones where the list stands: the first record shown
+    // that is among them (the one after it, if it is not) keeps its card's place on the screen,
+    // the cards after it follow in the new order; e.g. a record taken out of the list.
+    void ChangeDataSourceInPlace(std::vector<std::shared_ptr<AddonPageData>> records);
 
     void ClearCardsInUse();
     void ShowAddonPageWithAddonData(std::shared_ptr<AddonPageData> record);
@@ -60,6 +64,8 @@ protected:
 private:
     AddonsListCard& TakeCard(int index);
 
+    // Where AddLast starts while no card is shown.
+    int _firstIndexWhenEmpty = 0;
     std::unique_ptr<AddonsListCardCreator> _creator;
     std::unique_ptr<AddonsListCardPool> _addonPageDataPool;
 };

@@ -34,6 +34,10 @@ AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& a
         [this](std::shared_ptr<AddonPageData> record) { OnAddonCardClick.Raise(record); });
     OnAddonCardClick.Subscribe(this, &AddonsListPage::ShowAddonPageWithAddonData);
     if (_content == Content::Favourites) {
+        if (engine::Button* back = _elementsContainer.backButton) {
+            back->OnClick.Subscribe([this] { OnBackButtonClick.Raise(); });
+        }
+        OnBackButtonClick.Subscribe(this, &AddonsListPage::OnEscape);
         ShowFavourites();
         return;
     }
@@ -94,6 +98,13 @@ void AddonsListPage::OnPageInStackOrderChange(bool isLast) {
     if (IsDisposed()) {
         return;
     }
+    // Stars taken or given while the favourites lay covered.
+    if (isLast && _content == Content::Favourites) {
+        std::vector<std::shared_ptr<AddonPageData>> starred = StarredRecords();
+        if (starred != _elementsContainer.AddonsScrollRect().DataSource()) {
+            ShowStarredInPlace(std::move(starred));
+        }
+    }
     // Pictures still on their way wait behind what the page over this one shows.
     const TransferPriority priority =
         isLast ? TransferPriority::Visible : TransferPriority::Prefetch;
@@ -106,6 +117,7 @@ void AddonsListPage::OnPageInStackOrderChange(bool isLast) {
 
 void AddonsListPage::Dispose() {
     UISimplePage::Dispose();
+    _favouritesSubscriptions.Clear();
     _search.reset();
     // The view's reset drops the list's and the menu button's subscribers.
     _elementsContainer.SetFree();
@@ -165,24 +177,58 @@ void AddonsListPage::OnEscape() {
 void AddonsListPage::ShowFavourites() {
     Favourites& favourites = Favourites::Instance();
     const auto& records = _addonPageDataStorage.GetAddonPageData();
-    std::vector<std::string> keys;
+    // An empty storage (a list still on its way) says nothing of what left.
+    if (!records.empty()) {
+        std::vector<std::string> keys;
+        keys.reserve(records.size());
+        for (const auto& record : records) {
+            keys.push_back(record->AddonKey());
+        }
+        favourites.KeepOnly(keys);
+    }
+    std::vector<std::shared_ptr<AddonPageData>> starred = StarredRecords();
+    _elementsContainer.ShowAsFavourites(starred.empty());
+    _elementsContainer.AddonsScrollRect().DataSource() = std::move(starred);
+    _elementsContainer.LoadingElement().Object().SetActive(false);
+    _favouritesSubscriptions.Add(favourites.OnChanged,
+                                 [this](const std::string& key) { FollowUnstarring(key); });
+}
+
+std::vector<std::shared_ptr<AddonPageData>> AddonsListPage::StarredRecords() const {
+    const Favourites& favourites = Favourites::Instance();
     std::vector<std::shared_ptr<AddonPageData>> starred;
-    keys.reserve(records.size());
-    for (const auto& record : records) {
-        keys.push_back(record->AddonKey());
-        if (!keys.back().empty() && favourites.Contains(keys.back())) {
+    for (const auto& record : _addonPageDataStorage.GetAddonPageData()) {
+        const std::string key = record->AddonKey();
+        if (!key.empty() && favourites.Contains(key)) {
             starred.push_back(record);
             if (!record->IsPreviewInformationLoaded()) {
                 record->LoadPreviewInformation();
             }
         }
     }
-    // An empty storage (a list still on its way) says nothing of what left.
-    if (!records.empty()) {
-        favourites.KeepOnly(keys);
+    return starred;
+}
+
+void AddonsListPage::FollowUnstarring(const std::string& key) {
+    if (Favourites::Instance().Contains(key)) {
+        return;
     }
-    _elementsContainer.ShowAsFavourites(starred.empty());
-    _elementsContainer.AddonsScrollRect().DataSource() = std::move(starred);
+    std::vector<std::shared_ptr<AddonPageData>> starred =
+        _elementsContainer.AddonsScrollRect().DataSource();
+    const auto left = std::remove_if(starred.begin(), starred.end(), [&key](const auto& record) {
+        return record->AddonKey() == key;
+    });
+    if (left == starred.end()) {
+        return;
+    }
+    starred.erase(left, starred.end());
+    ShowStarredInPlace(std::move(starred));
+}
+
+void AddonsListPage::ShowStarredInPlace(std::vector<std::shared_ptr<AddonPageData>> starred) {
+    const bool empty = starred.empty();
+    _elementsContainer.AddonsScrollRect().ChangeDataSourceInPlace(std::move(starred));
+    _elementsContainer.ShowAsFavourites(empty);
     _elementsContainer.LoadingElement().Object().SetActive(false);
 }
 

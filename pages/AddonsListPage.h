@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/framework/IPool.h"
@@ -15,6 +16,7 @@
 #include "data/AddonPageDataStorage.h"
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Subscriptions.h"
 #include "pages/AddonsListPageElementsContainer.h"
 #include "pages/AddonsListSearch.h"
 
@@ -25,11 +27,15 @@ public:
     static inline IPool<AddonsListPageElementsContainer>* Pool = nullptr;
 
     engine::Event<> OnMenuButtonClick;
+    // The favourites' back button.
+    engine::Event<> OnBackButtonClick;
     // The record of the tapped card.
     engine::Event<std::shared_ptr<AddonPageData>> OnAddonCardClick;
 
-    // Every record, or only the starred ones (all at once, in list order, titled "Favourites";
-    // a starred key no longer in the storage is dropped from the Favourites).
+    // Every record, or only the starred ones (all at once, in list order, titled "Favourites",
+    // with a back button; a starred key no longer in the storage is dropped from the Favourites).
+    // An add-on unstarred while the favourites are open leaves them at once; one starred
+    // elsewhere joins them when they are next on top.
     enum class Content { Every, Favourites };
 
     // A page built after another list page starts with every record requested so far.
@@ -38,7 +44,7 @@ public:
 
     void Dispose() override;
     // The cards' pictures still on their way are wanted at once while this page is on top, and
-    // wait behind the page over it otherwise.
+    // wait behind the page over it otherwise; the favourites take in the stars changed meanwhile.
     void OnPageInStackOrderChange(bool isLast) override;
 
     AddonsListPageElementsContainer& ElementsContainer() const { return _elementsContainer; }
@@ -66,11 +72,16 @@ private:
     std::optional<double> NextRetryOfWaitingRecords() const;
     void RetryWaitingRecordsNow();
     void ShowFavourites();
+    // The records of the storage whose keys are starred, in list order.
+    std::vector<std::shared_ptr<AddonPageData>> StarredRecords() const;
+    void FollowUnstarring(const std::string& key);
+    void ShowStarredInPlace(std::vector<std::shared_ptr<AddonPageData>> starred);
 
     AddonsListPageElementsContainer& _elementsContainer;
     AddonPageDataStorage& _addonPageDataStorage;
     std::unique_ptr<AddonsListSearch> _search;
     const Content _content;
+    engine::Subscriptions _favouritesSubscriptions;
 };
 
 }  // namespace catalogue

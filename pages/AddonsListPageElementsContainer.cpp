@@ -3,7 +3,9 @@
 #include "app/framework/ConnectionNotice.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UiFactory.h"
 #include "pages/AddonsListDynamicScrollRect.h"
 #include "prefs/language/TextLocalization.h"
 
@@ -24,12 +26,17 @@ void AddonsListPageElementsContainer::ShowAsFavourites(bool empty) {
     if (searchButton != nullptr) {
         searchButton->Object().SetActive(false);
     }
+    if (backButton != nullptr) {
+        menuButton->Object().SetActive(false);
+        backButton->Object().SetActive(true);
+    }
     if (noFavourites != nullptr) {
         noFavourites->SetActive(empty);
     }
     if (categoryRow != nullptr) {
         categoryRow->SetActive(false);
     }
+    engine::Stretch(addonsScrollRect->Transform(), 0.0f, 0.0f, 0.0f, favouritesListTop);
 }
 
 void AddonsListPageElementsContainer::ToBaseState() {
@@ -41,15 +48,25 @@ void AddonsListPageElementsContainer::ToBaseState() {
     if (noFavourites != nullptr) {
         noFavourites->SetActive(false);
     }
+    engine::Stretch(addonsScrollRect->Transform(), 0.0f, 0.0f, 0.0f, listTop);
     if (categoryRow != nullptr) {
         categoryRow->SetActive(true);
         for (engine::Button* chip : categoryChips) {
             chip->OnClick.Clear();
         }
+        if (auto* row = categoryRow->GetComponent<engine::ScrollRect>()) {
+            row->StopMovement();
+            row->SetHorizontalNormalizedPosition(0.0f);
+        }
     }
     addonsScrollRect->ToBaseState();
     BaseElementsContainer::ToBaseState();
     menuButton->OnClick.Clear();
+    menuButton->Object().SetActive(true);
+    if (backButton != nullptr) {
+        backButton->OnClick.Clear();
+        backButton->Object().SetActive(false);
+    }
     if (connectionNotice != nullptr) {
         connectionNotice->Stop();
     }

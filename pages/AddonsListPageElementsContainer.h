@@ -27,6 +27,8 @@ public:
 
     // Scene data.
     engine::Button* menuButton = nullptr;
+    // In the menu button's place on the favourites; none when the shop switched favourites off.
+    engine::Button* backButton = nullptr;
     AddonsListDynamicScrollRect* addonsScrollRect = nullptr;
     StaticRoundingLoadingElement* loadingElement = nullptr;
     // Optional: says when the records after the last card cannot be fetched.
@@ -43,6 +45,10 @@ public:
     // off.
     engine::GameObject* categoryRow = nullptr;
     std::vector<engine::Button*> categoryChips;
+    // The list's distance from the safe zone's top: below the chips' row, and on the
+    // favourites, which have no chips, right below the header.
+    float listTop = 0.0f;
+    float favouritesListTop = 0.0f;
     // The line shown when nothing is starred; none when the shop switched favourites off.
     engine::GameObject* noFavourites = nullptr;
 
@@ -57,7 +63,8 @@ public:
 
     bool HasSearch() const { return searchField != nullptr; }
     bool HasCategories() const { return categoryRow != nullptr; }
-    // Titled "Favourites", without the search; the line about starring when `empty`.
+    // Titled "Favourites", with the back button instead of the menu button, without the search;
+    // the line about starring when `empty`.
     void ShowAsFavourites(bool empty);
 
     // The list back to its start without cards or records, the base reset, the menu button

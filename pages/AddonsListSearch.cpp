@@ -11,6 +11,7 @@
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiFactory.h"
@@ -69,7 +70,13 @@ void AddonsListSearch::FollowCategories() {
         engine::Button* chip = _view.categoryChips[i];
         const int kind = static_cast<int>(i) - 1;
         chip->Object().SetActive(kind < 0 || present[static_cast<std::size_t>(kind)]);
-        _viewSubscriptions.Add(chip->OnClick, [this, kind] { SetCategory(kind); });
+        _viewSubscriptions.Add(chip->OnClick, [this, kind, chip] {
+            SetCategory(kind);
+            // A chip tapped at the row's edge comes fully into view.
+            if (auto* row = _view.categoryRow->GetComponent<engine::ScrollRect>()) {
+                row->ScrollToShow(chip->Transform(), row->RevealMargin());
+            }
+        });
     }
     ShowChosenChip();
 }
@@ -257,6 +264,8 @@ void AddonsListSearch::ShowMatches(bool fromTop) {
     } else {
         list.ReplaceDataSource(shown);
     }
+    // More records are asked for only once the search ends: no spinner under the matches.
+    _view.LoadingElement().Object().SetActive(false);
     const bool none = shown.empty() && !_query.empty();
     if (_view.HasSearch()) {
         _view.noMatches->SetActive(none);

@@ -75,6 +75,8 @@ protected:
     }
     // Moves the content's pivot along the scroll axis to `position`, keeping it on screen.
     void SetPivotAtPosition(float position);
+    // A subclass that released its elements and created `count` new ones in their place.
+    void SetElementsShown(std::size_t count) { _elementsShown = count; }
 
     void Awake() override { Initialize(); }
     void Update() override;

@@ -2,13 +2,13 @@
 
 #include "ads/ConsentPageElementsContainer.h"
 #include "ads/views/AdsToggleView.h"
+#include "ads/views/ConsentFrameFitter.h"
 #include "app/framework/SaveZoneFitter.h"
 #include "app/framework/views/PageHeader.h"
 #include "app/framework/views/ViewParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScaleToFitParent.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
@@ -20,14 +20,31 @@ using engine::GameObject;
 using engine::Image;
 using engine::TextAnchor;
 
+// The frame's parts as laid out for a frame FrameHeight tall; the buttons keep their distance
+// from its foot on a shorter screen, and the cards between end that far above them.
+constexpr float FrameWidth = 1080.0f;
+constexpr float FrameHeight = 1820.0f;
 constexpr float Margin = 48.0f;
 constexpr float CardTop = 560.0f;
 constexpr float CardHeight = 860.0f;
 constexpr float CardPadding = 48.0f;
 constexpr float SettingsButtonTop = 1460.0f;
 constexpr float SettingsButtonHeight = 112.0f;
+constexpr float AcceptButtonTop = 1600.0f;
+constexpr float AcceptButtonHeight = 128.0f;
 // The switches hide the settings button, so their card reaches down over its place.
 constexpr float TogglesCardHeight = SettingsButtonTop + SettingsButtonHeight - CardTop;
+// The explanation's card gives up at most this much before the frame shrinks as a whole.
+constexpr float ShortestCardHeight = 360.0f;
+
+// Fixed size, its foot `bottom` above the frame's.
+void PlaceBottomLeft(engine::RectTransform& rect, float left, float bottom, float width,
+                     float height) {
+    rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    rect.SetPivot({0.0f, 0.0f});
+    rect.SetSizeDelta({width, height});
+    rect.SetAnchoredPosition({left, bottom});
+}
 
 const char* const ExplanationEnglish =
     "This app is free because it shows ads. Our two ad partners, Admob and VendorAds, can use "
@@ -52,7 +69,12 @@ const char* const ExplanationIndonesian =
 engine::ScrollRect& AddCardList(engine::UiFactory& ui, GameObject& parent, const std::string& name,
                                 float height) {
     engine::ScrollRect& scroll = ui.VerticalList(parent, name, 24.0f, CardPadding);
-    engine::PlaceTopLeft(scroll.Transform(), Margin, CardTop, 1080.0f - 2.0f * Margin, height);
+    // From CardTop down to `height` below it in the full frame, following the frame's foot.
+    engine::RectTransform& rect = scroll.Transform();
+    rect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    rect.SetPivot({0.0f, 1.0f});
+    rect.SetSizeDelta({FrameWidth - 2.0f * Margin, height - FrameHeight});
+    rect.SetAnchoredPosition({Margin, -CardTop});
     Image& card = *scroll.GetComponent<Image>();
     card.SetColor(Color::White());
     card.SetSprite(engine::SpriteFactory::RoundedRect(40));
@@ -87,9 +109,11 @@ GameObject& Build(engine::Scene& scene) {
     engine::Stretch(safeZone.Transform());
     safeZone.AddComponent<SaveZoneFitter>();
     GameObject& frame = ui.Object(safeZone, "Frame");
-    engine::PlaceTopLeft(frame.Transform(), 0.0f, 0.0f, 1080.0f, 1820.0f);
-    // Laid out for a tall screen; a shorter or narrower one shows it whole, smaller.
-    frame.AddComponent<engine::ScaleToFitParent>();
+    engine::PlaceTopLeft(frame.Transform(), 0.0f, 0.0f, FrameWidth, FrameHeight);
+    auto* fitter = frame.AddComponent<ConsentFrameFitter>();
+    fitter->designWidth = FrameWidth;
+    fitter->designHeight = FrameHeight;
+    fitter->shortestHeight = FrameHeight - (CardHeight - ShortestCardHeight);
 
     AddEmblem(ui, frame);
     engine::Text& title =
@@ -118,8 +142,9 @@ GameObject& Build(engine::Scene& scene) {
     view->toggleTemplate = AdsToggleViewTemplate();
 
     Image& settings = ui.Panel(frame, "SettingsButton", Color::FromRgb(0xFFFFFF, 0.16f), 56.0f);
-    engine::PlaceTopLeft(settings.Transform(), Margin, SettingsButtonTop, 1080.0f - 2.0f * Margin,
-                         SettingsButtonHeight);
+    PlaceBottomLeft(settings.Transform(), Margin,
+                    FrameHeight - SettingsButtonTop - SettingsButtonHeight,
+                    FrameWidth - 2.0f * Margin, SettingsButtonHeight);
     auto* settingsButton = settings.Object().AddComponent<engine::Button>();
     settingsButton->SetTargetGraphic(&settings);
     engine::Text& settingsCaption =
@@ -129,7 +154,8 @@ GameObject& Build(engine::Scene& scene) {
     view->settingsButton = settingsButton;
 
     Image& accept = ui.Panel(frame, "AcceptButton", Color::White(), 64.0f);
-    engine::PlaceTopLeft(accept.Transform(), Margin, 1600.0f, 1080.0f - 2.0f * Margin, 128.0f);
+    PlaceBottomLeft(accept.Transform(), Margin, FrameHeight - AcceptButtonTop - AcceptButtonHeight,
+                    FrameWidth - 2.0f * Margin, AcceptButtonHeight);
     auto* acceptButton = accept.Object().AddComponent<engine::Button>();
     acceptButton->SetTargetGraphic(&accept);
     engine::Text& acceptCaption = LocalizedLabel(

@@ -27,7 +27,9 @@ enum class Key {
     PageDown,
     Home,
     End,
-    Backspace
+    Backspace,
+    Delete,
+    Ctrl
 };
 
 class Input {

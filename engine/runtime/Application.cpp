@@ -88,6 +88,11 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::End;
         case SDLK_BACKSPACE:
             return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return Key::Ctrl;
         default:
             return std::nullopt;
     }
@@ -361,8 +366,9 @@ bool Application::PollWindowEvents() {
                 } else if (typing && down && TypesText(code)) {
                     // Arrives as SDL_TEXTINPUT.
                 } else if (const std::optional<Key> key = KeyOf(code)) {
-                    if (down && event.key.repeat && *key == Key::Backspace) {
-                        // A held Backspace deletes once per repeat.
+                    if (down && event.key.repeat &&
+                        (*key == Key::Backspace || *key == Key::Delete)) {
+                        // A held Backspace or Delete deletes once per repeat.
                         Input::ReleaseKey(*key);
                         Input::PressKey(*key);
                     } else if (down && event.key.repeat && RepeatsWhenHeld(*key)) {

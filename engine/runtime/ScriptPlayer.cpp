@@ -35,7 +35,9 @@ std::optional<Key> KeyNamed(const std::string& name) {
                                                     {"pagedown", Key::PageDown},
                                                     {"home", Key::Home},
                                                     {"end", Key::End},
-                                                    {"backspace", Key::Backspace}};
+                                                    {"backspace", Key::Backspace},
+                                                    {"delete", Key::Delete},
+                                                    {"ctrl", Key::Ctrl}};
     const auto found = keys.find(name);
     return found == keys.end() ? std::nullopt : std::optional<Key>(found->second);
 }

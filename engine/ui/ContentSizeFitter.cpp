@@ -1,5 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
@@ -20,14 +22,25 @@ void ContentSizeFitter::SetVerticalFit(FitMode mode) {
     }
 }
 
+void ContentSizeFitter::SetAtLeastParentSize(bool atLeast) {
+    if (_atLeastParentSize != atLeast) {
+        _atLeastParentSize = atLeast;
+        SetDirty();
+    }
+}
+
 void ContentSizeFitter::FitAlongAxis(Axis axis) {
     const FitMode mode = axis == Axis::Horizontal ? _horizontalFit : _verticalFit;
-    RectTransform& rect = Transform();
-    if (mode == FitMode::MinSize) {
-        rect.SetSizeWithCurrentAnchors(axis, LayoutUtility::GetMinSize(rect, axis));
-    } else if (mode == FitMode::PreferredSize) {
-        rect.SetSizeWithCurrentAnchors(axis, LayoutUtility::GetPreferredSize(rect, axis));
+    if (mode == FitMode::Unconstrained) {
+        return;
     }
+    RectTransform& rect = Transform();
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
+                                          : LayoutUtility::GetPreferredSize(rect, axis);
+    if (const GameObject* parent = Object().Parent(); _atLeastParentSize && parent) {
+        size = std::max(size, parent->Transform().Size()[static_cast<int>(axis)]);
+    }
+    rect.SetSizeWithCurrentAnchors(axis, size);
 }
 
 void ContentSizeFitter::SetDirty() {

@@ -134,6 +134,11 @@ Key KeyOf(KeyScroll step) {
     return Key::End;
 }
 
+// Keys a focused text field takes for its caret; only the page keys still scroll then.
+bool MovesACaret(KeyScroll step) {
+    return step != KeyScroll::PageUp && step != KeyScroll::PageDown;
+}
+
 bool OfferTo(GameObject& object, KeyScroll step) {
     for (IKeyScrollHandler* handler : EnabledHandlers<IKeyScrollHandler>(object)) {
         if (handler->OnKeyScroll(step)) {
@@ -228,7 +233,14 @@ void KeyboardFocus::Move(const Scene& scene, int direction) {
     } else {
         index = ((at - controls.begin()) + (direction > 0 ? 1 : -1) + count) % count;
     }
-    _focused = controls[static_cast<std::size_t>(index)];
+    GameObject* focused = controls[static_cast<std::size_t>(index)];
+    _focused = focused;
+    // A row that scrolls brings the control into view, and with it the edge of the next one.
+    for (GameObject* parent = focused->Parent(); parent; parent = parent->Parent()) {
+        for (IFocusRevealHandler* handler : EnabledHandlers<IFocusRevealHandler>(*parent)) {
+            handler->OnDescendantFocused(*focused);
+        }
+    }
 }
 
 bool KeyboardFocus::Activate() {
@@ -296,7 +308,8 @@ void KeyboardFocus::Process(Scene& scene) {
             Input::UseKeyDown(key);
         }
     }
-    if (const std::optional<KeyScroll> step = ScrollKeyDown(); step && Scroll(scene, *step)) {
+    if (const std::optional<KeyScroll> step = ScrollKeyDown();
+        step && !(Input::IsTextInputWanted() && MovesACaret(*step)) && Scroll(scene, *step)) {
         Input::UseKeyDown(KeyOf(*step));
     }
     PlaceRing(scene);

@@ -3,7 +3,8 @@
 // reach now: objects taking clicks that are visible, interactable and not covered at their centre,
 // so a box or overlay on top keeps the focus inside it. Enter and Space click the focused control;
 // the arrows, Page Up/Down and Home/End go to the IKeyScrollHandler components around the focus,
-// then to the reachable scroll views, largest first. A pointer press hides the ring and drops the
+// then to the reachable scroll views, largest first, except the arrows, Home and End while a text
+// field wants text input (they move its caret). A pointer press hides the ring and drops the
 // focus. The ring is drawn on a canvas of its own above everything. Main thread only.
 
 #include <optional>
@@ -38,7 +39,7 @@ public:
     static std::optional<Rect> VisiblePart(const GameObject& object);
 
     // One step forward (Tab) or back (Shift+Tab), wrapping; from nothing focused to the first or
-    // the last control.
+    // the last control. The IFocusRevealHandlers on the new control's parents hear of it.
     void Move(const Scene& scene, int direction);
     // Clicks the focused control; false when nothing reachable is focused.
     bool Activate();

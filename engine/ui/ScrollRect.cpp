@@ -323,6 +323,53 @@ bool ScrollRect::OnKeyScroll(KeyScroll step) {
     return true;
 }
 
+void ScrollRect::OnDescendantFocused(GameObject& focused) {
+    if (_revealsFocus) {
+        ScrollToShow(focused.Transform(), _revealMargin);
+    }
+}
+
+void ScrollRect::ScrollToShow(const RectTransform& target, float margin) {
+    RectTransform* content = Content();
+    if (!IsActiveAndEnabled() || !content) {
+        return;
+    }
+    UpdateBounds();
+    const RectTransform& viewRect = ViewRect();
+    const Rect view = viewRect.WorldRect();
+    const Rect shown = target.WorldRect();
+    const bool enabled[] = {_horizontal, _vertical};
+    Vector2 delta;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!enabled[axis]) {
+            continue;
+        }
+        // World units to the content's own: the view's scale.
+        const float localLength = viewRect.Size()[axis];
+        const float scale = localLength > 0.0f ? view.Size()[axis] / localLength : 1.0f;
+        const float low = shown.Min()[axis] - margin * scale;
+        const float high = shown.Max()[axis] + margin * scale;
+        const float viewLow = view.Min()[axis];
+        const float viewHigh = view.Max()[axis];
+        // Along y the start is the top.
+        const bool tooLong = high - low > viewHigh - viewLow;
+        float move = 0.0f;
+        if (tooLong) {
+            move = axis == 0 ? viewLow - low : viewHigh - high;
+        } else if (low < viewLow) {
+            move = viewLow - low;
+        } else if (high > viewHigh) {
+            move = viewHigh - high;
+        }
+        delta[axis] = scale > 0.0f ? move / scale : 0.0f;
+    }
+    _velocity = {};
+    _edgeHold.reset();
+    Vector2 position = content->AnchoredPosition() + delta;
+    position += OffsetIntoView(_viewBounds, _contentBounds, _horizontal, _vertical, delta);
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::LateUpdate() {
     RectTransform* content = Content();
     if (!content) {

@@ -33,7 +33,8 @@ class ScrollRect : public Component,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler,
-                   public IKeyScrollHandler {
+                   public IKeyScrollHandler,
+                   public IFocusRevealHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -71,6 +72,19 @@ public:
     bool TakesKeys() const { return _takesKeys; }
     void SetTakesKeys(bool takes) { _takesKeys = takes; }
 
+    // Whether a control inside the content that takes the keyboard focus is scrolled into view
+    // (ScrollToShow with the margin); off by default.
+    bool RevealsFocus() const { return _revealsFocus; }
+    float RevealMargin() const { return _revealMargin; }
+    void SetRevealsFocus(bool reveals, float margin = 0.0f) {
+        _revealsFocus = reveals;
+        _revealMargin = margin;
+    }
+    // Moves the content at once, along the enabled axes and no further than its edges, so that
+    // `target` (inside the content) with `margin` around it lies inside the view; a target longer
+    // than the view shows its start. Stops any glide.
+    void ScrollToShow(const RectTransform& target, float margin = 0.0f);
+
     // Kept in step with the content; moving them scrolls the view.
     Scrollbar* HorizontalScrollbar() const;
     void SetHorizontalScrollbar(Scrollbar* scrollbar);
@@ -98,6 +112,7 @@ public:
     void OnEndDrag(PointerEventData& data) override;
     void OnScroll(PointerEventData& data) override;
     bool OnKeyScroll(KeyScroll step) override;
+    void OnDescendantFocused(GameObject& focused) override;
 
 protected:
     void Start() override;
@@ -148,6 +163,8 @@ private:
     Rect _prevContentBounds;
     Vector2 _prevPosition;
     bool _takesKeys = true;
+    bool _revealsFocus = false;
+    float _revealMargin = 0.0f;
     // Home or End: the normalized position held on one axis until the content's size has kept
     // still for a few frames (a list's layout follows an added element a frame later).
     struct EdgeHold {

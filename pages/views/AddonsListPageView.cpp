@@ -96,10 +96,14 @@ GameObject& Build(engine::Scene& scene, const CatalogueFeatures& features) {
     // The chips' row pushes the list down.
     const float chipsHeight = features.categories ? AddCategoryChips(ui, safeZone, *view) : 0.0f;
     AddList(ui, safeZone, *view, features, chipsHeight);
+    view->listTop = PageHeaderHeight + chipsHeight;
+    view->favouritesListTop = PageHeaderHeight;
     view->menuButton = &AddPageHeader(ui, safeZone, HeaderButton::Menu, "Add-ons", "Add-on");
     view->title = safeZone.Find("Header")->Find("Title")->GetComponent<TextLocalization>();
     if (features.favourites) {
         AddNoFavouritesLine(ui, *safeZone.Find("AddonsList"), *view);
+        view->backButton = &AddPageHeaderButton(ui, *safeZone.Find("Header"), HeaderButton::Back);
+        view->backButton->Object().SetActive(false);
     }
     if (features.search) {
         AddSearchToHeader(ui, *safeZone.Find("Header"), *view);

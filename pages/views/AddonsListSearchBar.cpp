@@ -8,10 +8,12 @@
 #include "app/framework/views/ViewParts.h"
 #include "data/AddonCategory.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutOverride.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/SpriteFactory.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -76,11 +78,24 @@ void AddSearchToHeader(engine::UiFactory& ui, GameObject& header,
     rect.SetAnchoredPosition({LeftRoom, 0.0f});
     auto* field = panel.Object().AddComponent<engine::TextField>();
     field->SetTargetGraphic(&panel);
-    engine::Text& value = ui.Label(panel.Object(), "Value", "", ui.Theme().bodySize,
-                                   ui.Theme().text, engine::TextAnchor::MiddleLeft);
+    // A query longer than the field slides inside it; the caret's half width shows at either end.
+    constexpr float CaretWidth = 4.0f;
+    GameObject& viewport = ui.Object(panel.Object(), "Viewport");
+    engine::Stretch(viewport.Transform(), 32.0f - CaretWidth, 0.0f, 32.0f - CaretWidth, 0.0f);
+    viewport.AddComponent<engine::RectMask2D>();
+    engine::Text& value = ui.Label(viewport, "Value", "", ui.Theme().bodySize, ui.Theme().text,
+                                   engine::TextAnchor::MiddleLeft);
     value.SetRaycastTarget(false);
     value.SetWordWrap(false);
-    engine::Stretch(value.Transform(), 32.0f, 0.0f, 32.0f, 0.0f);
+    // What is typed shows as typed, markup included.
+    value.SetRichText(false);
+    engine::Stretch(value.Transform(), CaretWidth, 0.0f, CaretWidth, 0.0f);
+    engine::Image& caret = ui.Panel(value.Object(), "Caret", ui.Theme().primary);
+    caret.SetRaycastTarget(false);
+    Place(caret.Transform(), {0.0f, 0.5f}, {0.5f, 0.5f}, {CaretWidth, ui.Theme().bodySize * 1.25f},
+          {0.0f, 0.0f});
+    caret.Object().SetActive(false);
+    field->caret = &caret;
     engine::Text& placeholder =
         LocalizedLabel(ui, panel.Object(), "Placeholder", "Search add-ons", "Cari add-on",
                        ui.Theme().bodySize, ui.Theme().mutedText, engine::TextAnchor::MiddleLeft);
@@ -97,15 +112,38 @@ float AddCategoryChips(engine::UiFactory& ui, GameObject& safeZone,
                        AddonsListPageElementsContainer& view) {
     constexpr float RowHeight = 120.0f;
     constexpr float ChipHeight = 80.0f;
+    constexpr float SidePadding = 40.0f;
+    constexpr float ChipSqueeze = 0.8f;
     GameObject& row = ui.Object(safeZone, "Categories");
     engine::RectTransform& rect = row.Transform();
     rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     rect.SetPivot({0.5f, 1.0f});
     rect.SetSizeDelta({0.0f, RowHeight});
     rect.SetAnchoredPosition({0.0f, -PageHeaderHeight});
+    // Catches drags and wheel turns that start between chips.
+    row.AddComponent<engine::Image>()->SetColor(Color::Clear());
     row.AddComponent<engine::RectMask2D>();
-    auto* layout = row.AddComponent<engine::HorizontalLayoutGroup>();
-    layout->SetPadding({40.0f, 40.0f, (RowHeight - ChipHeight) / 2.0f, 0.0f});
+    // The chips that do not fit a narrow screen lie further along a row that scrolls sideways;
+    // a chip focused or tapped comes fully into view, with the edge of the next one.
+    GameObject& chips = ui.Object(row, "Chips");
+    engine::RectTransform& chipsRect = chips.Transform();
+    chipsRect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    chipsRect.SetPivot({0.0f, 0.5f});
+    chipsRect.SetSizeDelta({0.0f, 0.0f});
+    chipsRect.SetAnchoredPosition({0.0f, 0.0f});
+    // Chips shrink alike down to ChipSqueeze of their width to fill the row; only then it
+    // scrolls.
+    auto* fitter = chips.AddComponent<engine::ContentSizeFitter>();
+    fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::MinSize);
+    fitter->SetAtLeastParentSize(true);
+    auto* scroll = row.AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    scroll->SetContent(&chipsRect);
+    scroll->SetRevealsFocus(true, SidePadding);
+    auto* layout = chips.AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetPadding({SidePadding, SidePadding, (RowHeight - ChipHeight) / 2.0f, 0.0f});
     layout->SetSpacing(16.0f);
     layout->SetChildForceExpandWidth(false);
     layout->SetChildForceExpandHeight(false);
@@ -113,13 +151,15 @@ float AddCategoryChips(engine::UiFactory& ui, GameObject& safeZone,
     layout->SetChildControlHeight(true);
     const auto addChip = [&](std::string_view kind, std::string_view english,
                              std::string_view indonesian) {
-        engine::Image& chip = ui.Panel(row, std::string(kind) + "Chip", ui.Theme().surface);
+        engine::Image& chip = ui.Panel(chips, std::string(kind) + "Chip", ui.Theme().surface);
         chip.SetSprite(engine::SpriteFactory::RoundedRect(static_cast<int>(ChipHeight / 2.0f)));
         chip.SetType(engine::ImageType::Sliced);
         auto* size = chip.Object().AddComponent<engine::LayoutOverride>();
         // Wide enough for the longer of the two labels.
         const std::size_t longest = std::max(english.size(), indonesian.size());
-        size->SetPreferredWidth(56.0f + 19.0f * static_cast<float>(longest));
+        const float width = 56.0f + 19.0f * static_cast<float>(longest);
+        size->SetPreferredWidth(width);
+        size->SetMinWidth(ChipSqueeze * width);
         size->SetPreferredHeight(ChipHeight);
         auto* button = chip.Object().AddComponent<engine::Button>();
         button->SetTargetGraphic(&chip);

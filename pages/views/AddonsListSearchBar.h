@@ -13,8 +13,9 @@ class AddonsListPageElementsContainer;
 // `header` is the page header's bar, `list` the list's area.
 void AddSearchToHeader(engine::UiFactory& ui, engine::GameObject& header,
                        AddonsListPageElementsContainer& view);
-// The row "Categories" of chips ("AllChip", then one per AddonCategory kind, e.g. "AddonChip")
-// across the top of `safeZone`, below the header; returns its height.
+// The row "Categories" of chips (under its child "Chips": "AllChip", then one per AddonCategory
+// kind, e.g. "AddonChip") across the top of `safeZone`, below the header, scrolling sideways
+// when they do not fit; returns its height.
 float AddCategoryChips(engine::UiFactory& ui, engine::GameObject& safeZone,
                        AddonsListPageElementsContainer& view);
 // The line shown on the favourites when nothing is starred.

@@ -9,6 +9,7 @@
 #include "app/MainMenuPage.h"
 #include "app/framework/ImageControllerWithLoadingElement.h"
 #include "app/framework/StaticRoundingLoadingElement.h"
+#include "data/Favourites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -404,6 +405,63 @@ TEST_F(AddonsListPageTest, ADisposedPagesViewComesBackEmptyForTheNextPage) {
     EXPECT_EQ(firstMenuClicks, 0);
     EXPECT_EQ(secondMenuClicks, 1);
     ExpectPlacement(*second);
+}
+
+// The favourites lie over the list with a back button; the last unstarred card leaves the line
+// about starring, and a star given on a page over them shows once they are on top again.
+TEST_F(AddonsListPageTest, TheFavouritesGoBackAndFollowTheStarsGivenAndTaken) {
+    records = world->Fill(6, Arrival::WhenAsked, Arrival::WhenAsked);
+    for (ScriptedAddonRecord* record : records) {
+        record->key = "key-" + std::to_string(record->Number);
+    }
+    Favourites::Instance().Set("key-3", true);
+    auto list = world->Open();
+    Settle();
+    auto favourites = std::make_shared<AddonsListPage>(world->stack, world->storage,
+                                                       AddonsListPage::Content::Favourites);
+    world->stack.ShowPageLast(favourites);
+    Settle();
+    const AddonsListPageElementsContainer& view = favourites->ElementsContainer();
+    ASSERT_NE(view.backButton, nullptr);
+    EXPECT_TRUE(view.backButton->Object().ActiveInHierarchy());
+    EXPECT_FALSE(view.menuButton->Object().ActiveInHierarchy());
+    ASSERT_EQ(Shown(*favourites), std::vector<int>{0});
+
+    Tap(List(*favourites)
+            .CardsInUse()
+            .front()
+            .second->Object()
+            .Find("FavouriteStar")
+            ->Transform()
+            .WorldRect()
+            .Center());
+    EXPECT_FALSE(Favourites::Instance().Contains("key-3"));
+    EXPECT_TRUE(List(*favourites).DataSource().empty());
+    EXPECT_TRUE(List(*favourites).CardsInUse().empty());
+    EXPECT_TRUE(view.noFavourites->ActiveSelf());
+
+    // Starred while a page covers the favourites.
+    favourites->ShowAddonPageWithAddonData(world->storage.GetAddonPageData()[4]);
+    Settle();
+    Favourites::Instance().Set("key-4", true);
+    Favourites::Instance().Set("key-1", true);
+    EXPECT_TRUE(List(*favourites).DataSource().empty());
+    world->stack.HideLastPage();
+    Settle();
+    EXPECT_EQ(Shown(*favourites), (std::vector<int>{0, 1}));
+    EXPECT_EQ(List(*favourites).DataSource()[0], world->storage.GetAddonPageData()[1]);
+    EXPECT_FALSE(view.noFavourites->ActiveSelf());
+
+    Tap(view.backButton->Transform().WorldRect().Center());
+    Settle();
+    EXPECT_EQ(world->stack.Top(), list);
+    Favourites::Instance().KeepOnly({});
+    // The view comes back to the next list page with its menu button.
+    EXPECT_TRUE(favourites->IsDisposed());
+    auto next = world->Open();
+    Settle();
+    EXPECT_TRUE(next->ElementsContainer().menuButton->Object().ActiveInHierarchy());
+    EXPECT_FALSE(next->ElementsContainer().backButton->Object().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -7,22 +7,31 @@
 #include <string>
 #include <vector>
 
+#include "app/framework/StaticRoundingLoadingElement.h"
+#include "data/AddonCategory.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/KeyboardFocus.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextField.h"
 #include "pages/AddonsListDynamicScrollRect.h"
 #include "pages/AddonsListPage.h"
+#include "pages/AddonsListPageElementsContainer.h"
 #include "tests/pages/AddonsListScene.h"
 #include "tests/prefs/LanguageFixture.h"
+#include "tests/support/PointerGestures.h"
 
 namespace catalogue {
 namespace {
 
 using testing::Arrival;
+using testing::ScriptedAddonRecord;
 
-class AddonsListSearchTest : public testing::LanguageFixture {
+class AddonsListSearchTest : public testing::LanguageFixture,
+                             protected engine::testing::PointerGestures {
 protected:
     void SetUp() override {
         LanguageFixture::SetUp();
@@ -33,6 +42,7 @@ protected:
         LanguageFixture::TearDown();
     }
 
+    void Frame() override { world->Frame(); }
     // Frames until the index's thread has handed its result over.
     void Settle() {
         for (int i = 0; i < 60; ++i) {
@@ -84,6 +94,21 @@ TEST_F(AddonsListSearchTest, TypingShowsTheMatchesInListOrderAndEmptyingShowsEve
     EXPECT_TRUE(View().searchField->IsFocused());
 }
 
+TEST_F(AddonsListSearchTest, NoSpinnerShowsUnderTheMatchesWhileMoreRecordsWait) {
+    world->Fill(200, Arrival::WhenAsked, Arrival::WhenAsked);
+    page = world->Open();
+    Settle();
+    const engine::GameObject& spinner = View().LoadingElement().Object();
+    ASSERT_TRUE(spinner.ActiveSelf()) << "every record was listed";
+    View().searchButton->OnClick.Raise();
+    Type("zzz");
+    EXPECT_TRUE(View().noMatches->ActiveSelf());
+    EXPECT_FALSE(spinner.ActiveSelf());
+    page->Search()->Close();
+    world->Frame();
+    EXPECT_TRUE(spinner.ActiveSelf());
+}
+
 TEST_F(AddonsListSearchTest, TheBackKeyClosesTheSearchBeforeAnythingElse) {
     world->Fill(12, Arrival::WhenAsked, Arrival::WhenAsked);
     page = world->Open();
@@ -113,6 +138,53 @@ TEST_F(AddonsListSearchTest, NamesThatArriveLaterJoinTheMatches) {
     records[9]->ArriveName();
     world->Frame();
     EXPECT_EQ(Listed(), (std::vector<int>{1, 3}));
+}
+
+// On a narrow screen the chips run past the row's end; Tab reaches every one of them, the last
+// ends fully inside the row, and so does a chip tapped where the row cuts it.
+TEST_F(AddonsListSearchTest, ChipsPastTheRowsEndComeIntoViewWhenFocusedOrTapped) {
+    engine::Canvas::SetScreenSize({480.0f, 1280.0f});
+    std::vector<ScriptedAddonRecord*> records =
+        world->Fill(AddonCategory::Kinds.size(), Arrival::WhenAsked, Arrival::WhenAsked);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i]->category = std::string(AddonCategory::Kinds[i].name);
+    }
+    page = world->Open();
+    Settle();
+    const engine::Rect row = View().categoryRow->Transform().WorldRect();
+    const auto inside = [&row](const engine::Button* chip) {
+        const engine::Rect rect = chip->Transform().WorldRect();
+        return rect.x >= row.x - 0.5f && rect.Max().x <= row.Max().x + 0.5f;
+    };
+    engine::Button* last = View().categoryChips.back();
+    ASSERT_FALSE(inside(last)) << "the chips fit the narrow screen";
+    ASSERT_FALSE(engine::KeyboardFocus::VisiblePart(last->Object()));
+
+    engine::KeyboardFocus& focus = engine::KeyboardFocus::Instance();
+    focus.Clear();
+    for (int i = 0; i < 40 && focus.Focused() != &last->Object(); ++i) {
+        focus.Move(world->scene, 1);
+        world->Frame();
+    }
+    ASSERT_EQ(focus.Focused(), &last->Object());
+    EXPECT_TRUE(inside(last));
+    focus.Clear();
+
+    auto* scroll = View().categoryRow->GetComponent<engine::ScrollRect>();
+    scroll->SetHorizontalNormalizedPosition(0.0f);
+    Settle();
+    engine::Button* cut = nullptr;
+    for (engine::Button* chip : View().categoryChips) {
+        const engine::Rect rect = chip->Transform().WorldRect();
+        if (cut == nullptr && rect.x < row.Max().x && rect.Max().x > row.Max().x) {
+            cut = chip;
+        }
+    }
+    ASSERT_NE(cut, nullptr);
+    Tap(engine::KeyboardFocus::VisiblePart(cut->Object())->Center());
+    Settle();
+    EXPECT_TRUE(inside(cut));
+    EXPECT_TRUE(cut->Object().Find("Chosen")->ActiveSelf());
 }
 
 }  // namespace

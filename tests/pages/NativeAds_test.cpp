@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "app/framework/views/DialogueBoxView.h"
 #include "app/framework/views/NativeAdView.h"
 #include "data/AddonPageDataStorage.h"
+#include "data/Favourites.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -424,6 +426,102 @@ TEST_F(NativeListTest, RemovingACardReturnsOnlyTheAdThatFollowsIt) {
     EXPECT_EQ(List().NativeInUse().size(), before) << "the ad before the card's was returned";
     List().RemoveNativeByIndex(key);
     EXPECT_EQ(List().NativeInUse().size(), before - 1);
+}
+
+TEST_F(NativeListTest, UnstarringOnTheFavouritesTakesTheCardOutAtOnceKeepingThePlaceAndTheAds) {
+    // Every other record starred: the favourites' indices differ from the records' numbers.
+    std::vector<std::string> starred;
+    for (const auto& record : storage.GetAddonPageData()) {
+        auto& scripted = static_cast<testing::ScriptedAddonRecord&>(*record);
+        scripted.key = "addon-" + std::to_string(scripted.Number);
+        if (scripted.Number % 2 == 0) {
+            Favourites::Instance().Set(scripted.key, true);
+            starred.push_back(scripted.key);
+        }
+    }
+    auto favourites = std::make_shared<AddonsListPage>(world->stack, storage,
+                                                       AddonsListPage::Content::Favourites);
+    world->stack.ShowPageLast(favourites);
+    world->Settle();
+    auto& list = *world->scene.Find("FavouritesList")
+                      ->Find("AddonsList")
+                      ->GetComponent<AddonsListDynamicScrollRectWithNative>();
+    auto* scroll =
+        world->scene.Find("FavouritesList")->Find("AddonsList")->GetComponent<engine::ScrollRect>();
+    for (int i = 0; i < 60; ++i) {
+        scroll->SetVelocity({0.0f, 3000.0f});
+        world->Frame();
+    }
+    world->Settle();
+    ASSERT_GT(list.CardsInUse().front().first, 0) << "the list did not scroll";
+    // The first card whose top is inside the view, and the card above it.
+    const engine::Rect view = list.Transform().WorldRect();
+    auto it = list.CardsInUse().begin();
+    while (std::next(it) != list.CardsInUse().end() &&
+           it->second->Transform().WorldRect().Max().y > view.Max().y) {
+        ++it;
+    }
+    ASSERT_NE(it, list.CardsInUse().begin());
+    AddonsListCard& gone = *it->second;
+    const std::shared_ptr<AddonPageData> goneRecord = gone.GetAddonPageData();
+    AddonsListCard& above = *std::prev(it)->second;
+    const std::shared_ptr<AddonPageData> aboveRecord = above.GetAddonPageData();
+    const float aboveTop = above.Transform().WorldRect().Max().y;
+    const float goneTop = gone.Transform().WorldRect().Max().y;
+    const std::size_t count = list.DataSource().size();
+
+    Tap(gone.Object().Find("FavouriteStar")->Transform().WorldRect().Center());
+    world->Frames(2);
+
+    ASSERT_EQ(list.DataSource().size(), count - 1);
+    EXPECT_EQ(std::find(list.DataSource().begin(), list.DataSource().end(), goneRecord),
+              list.DataSource().end());
+    // The card above stays put, the next one takes the place of the one that went.
+    const AddonsListCard* aboveNow = nullptr;
+    const AddonsListCard* next = nullptr;
+    for (auto card = list.CardsInUse().begin(); card != list.CardsInUse().end(); ++card) {
+        EXPECT_NE(card->second->GetAddonPageData(), goneRecord);
+        EXPECT_EQ(card->second->GetAddonPageData(),
+                  list.DataSource()[static_cast<std::size_t>(card->first)]);
+        if (card->second->GetAddonPageData() == aboveRecord) {
+            aboveNow = card->second;
+            next = std::next(card) != list.CardsInUse().end() ? std::next(card)->second : nullptr;
+        }
+    }
+    ASSERT_NE(aboveNow, nullptr);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NEAR(aboveNow->Transform().WorldRect().Max().y, aboveTop, 0.5f);
+    EXPECT_NEAR(next->Transform().WorldRect().Max().y, goneTop, 0.5f);
+    // An ad right after every fifth favourite by its new place, and no other.
+    engine::GameObject& content = *world->scene.Find("FavouritesList")->Find("Content");
+    int lastIndex = -1;
+    for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+        engine::GameObject& child = content.Child(i);
+        if (!child.ActiveSelf()) {
+            continue;
+        }
+        if (child.GetComponent<NativeComponentsContainer>() != nullptr) {
+            EXPECT_EQ((lastIndex + 1) % 5, 0) << "an ad after favourite " << lastIndex;
+            lastIndex = -1;
+        } else if (const auto* card = child.GetComponent<AddonsListCard>()) {
+            const auto found = std::find(list.DataSource().begin(), list.DataSource().end(),
+                                         card->GetAddonPageData());
+            const auto index = static_cast<int>(found - list.DataSource().begin());
+            EXPECT_FALSE(lastIndex >= 0 && (lastIndex + 1) % 5 == 0)
+                << "no ad after favourite " << lastIndex;
+            lastIndex = index;
+        }
+    }
+    ASSERT_FALSE(list.NativeInUse().empty());
+    for (const auto& [key, native] : list.NativeInUse()) {
+        EXPECT_EQ(key % 5, 0) << key;
+    }
+    world->stack.HideLastPage();
+    world->Settle();
+    favourites.reset();
+    for (const std::string& key : starred) {
+        Favourites::Instance().Set(key, false);
+    }
 }
 
 // A dialogue box on a full-screen page: its own ad takes taps while it is the top, not while its

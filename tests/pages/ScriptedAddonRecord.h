@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -105,8 +106,14 @@ public:
     void CancelPreviewImageLoading() override { ++previewImageCancels; }
     void CancelAddonTextFillLoading() override {}
     void CancelImageLoading(int) override {}
+    std::string AddonKey() const override { return key; }
+    std::string_view Category() const override { return category; }
 
     const int Number;
+    // None by default: the card shows no star.
+    std::string key;
+    // An AddonCategory name; none by default.
+    std::string category;
     int previewInformationRequests = 0;
     int previewImageRequests = 0;
     int previewImageCancels = 0;

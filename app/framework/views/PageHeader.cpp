@@ -67,18 +67,7 @@ engine::Button& AddPageHeader(engine::UiFactory& ui, GameObject& safeZone, Heade
     rect.SetSizeDelta({0.0f, PageHeaderHeight});
     rect.SetAnchoredPosition({0.0f, 0.0f});
 
-    engine::Image& background =
-        ui.Panel(header, kind == HeaderButton::Back ? "BackButton" : "MenuButton",
-                 Color::FromRgb(0xFFFFFF, 0.14f));
-    background.SetSprite(engine::SpriteFactory::Circle(static_cast<int>(ButtonSize)));
-    engine::RectTransform& buttonRect = background.Transform();
-    buttonRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-    buttonRect.SetPivot({0.0f, 0.5f});
-    buttonRect.SetSizeDelta({ButtonSize, ButtonSize});
-    buttonRect.SetAnchoredPosition({24.0f, 0.0f});
-    auto* button = background.Object().AddComponent<engine::Button>();
-    button->SetTargetGraphic(&background);
-    AddIcon(ui, background.Object(), kind);
+    engine::Button& button = AddPageHeaderButton(ui, header, kind);
 
     const float titleLeft = 24.0f + ButtonSize + 24.0f;
     engine::Text& title = LocalizedLabel(
@@ -98,6 +87,22 @@ engine::Button& AddPageHeader(engine::UiFactory& ui, GameObject& safeZone, Heade
     rowRect.SetSizeDelta({LanguageRowWidth, LanguageRowHeight});
     rowRect.SetAnchoredPosition({-LanguageRowMargin, 0.0f});
     LanguageRowMaker::Current().FillLanguageRow(row);
+    return button;
+}
+
+engine::Button& AddPageHeaderButton(engine::UiFactory& ui, GameObject& header, HeaderButton kind) {
+    engine::Image& background =
+        ui.Panel(header, kind == HeaderButton::Back ? "BackButton" : "MenuButton",
+                 Color::FromRgb(0xFFFFFF, 0.14f));
+    background.SetSprite(engine::SpriteFactory::Circle(static_cast<int>(ButtonSize)));
+    engine::RectTransform& buttonRect = background.Transform();
+    buttonRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    buttonRect.SetPivot({0.0f, 0.5f});
+    buttonRect.SetSizeDelta({ButtonSize, ButtonSize});
+    buttonRect.SetAnchoredPosition({24.0f, 0.0f});
+    auto* button = background.Object().AddComponent<engine::Button>();
+    button->SetTargetGraphic(&background);
+    AddIcon(ui, background.Object(), kind);
     return *button;
 }
 

@@ -27,6 +27,10 @@ void AddPageHeaderFill(engine::UiFactory& ui, engine::GameObject& root);
 engine::Button& AddPageHeader(engine::UiFactory& ui, engine::GameObject& safeZone,
                               HeaderButton kind, std::string english, std::string indonesian);
 
+// Another button in the header's button place, for a view that shows one or the other.
+engine::Button& AddPageHeaderButton(engine::UiFactory& ui, engine::GameObject& header,
+                                    HeaderButton kind);
+
 // For a page without a header: the language row "Languages" under `root` (which covers the
 // screen) where a header's would lie, at its right end below the safe area's top.
 engine::GameObject& AddLanguageRow(engine::UiFactory& ui, engine::GameObject& root);

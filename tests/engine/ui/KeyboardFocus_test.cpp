@@ -16,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "tests/support/CaseNames.h"
 
 namespace engine {
@@ -222,6 +224,28 @@ TEST_F(KeyboardFocusTest, RepeatsOfAHeldKeyScrollAgain) {
     Input::RepeatKey(Key::Down);
     Frame();
     EXPECT_NEAR(content.AnchoredPosition().y, 300.0f, 0.5f);
+}
+
+TEST_F(KeyboardFocusTest, AFocusedTextFieldKeepsTheArrowsHomeAndEndForItsCaret) {
+    RectTransform& content = MakeTallView(*this, scene, *page);
+    GameObject& box = MakeRect("field", *page, {40.0f, 1600.0f, 600.0f, 100.0f});
+    auto* field = box.AddComponent<TextField>();
+    field->valueText = scene.CreateObject("value", &box).AddComponent<Text>();
+    Frame();
+    field->Focus();
+    Input::AddText("ab");
+    Frame();
+    for (Key key : {Key::Down, Key::End, Key::Left, Key::Home, Key::Up, Key::Right}) {
+        Press({key});
+    }
+    EXPECT_NEAR(content.AnchoredPosition().y, 0.0f, 0.5f);
+    EXPECT_EQ(field->CaretPosition(), 1u);
+    // The page keys still scroll, and once the field lets go the arrows do too.
+    Press({Key::PageDown});
+    EXPECT_NEAR(content.AnchoredPosition().y, 900.0f, 0.5f);
+    field->Blur();
+    Press({Key::Up});
+    EXPECT_NEAR(content.AnchoredPosition().y, 800.0f, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -263,6 +263,17 @@ TEST_F(LayoutTest, ContentSizeFitterFollowsChildren) {
     EXPECT_FLOAT_EQ(list.Transform().Size().y, 160.0f);
 }
 
+TEST_F(LayoutTest, AFitterAtLeastItsParentsSizeGrowsOnlyPastIt) {
+    GameObject& list = MakeList(0.0f);
+    list.GetComponent<ContentSizeFitter>()->SetAtLeastParentSize(true);
+    AddRow(list, 1500.0f);
+    LayoutRebuilder::RebuildDirty();
+    EXPECT_FLOAT_EQ(list.Transform().Size().y, 2000.0f) << "shorter than the parent";
+    AddRow(list, 800.0f);
+    LayoutRebuilder::RebuildDirty();
+    EXPECT_FLOAT_EQ(list.Transform().Size().y, 2300.0f);
+}
+
 TEST_F(LayoutTest, RebuildsOnlyWhenSomethingChanged) {
     GameObject& list = MakeList(0.0f);
     auto* counter = list.AddComponent<CountingController>();

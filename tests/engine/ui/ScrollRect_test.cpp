@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/CaseNames.h"
 #include "tests/support/PointerGestures.h"
 
 #include <string>
@@ -363,6 +364,46 @@ TEST_F(ScrollRectTest, SubclassCompensatesPivotChangeDuringDrag) {
     EXPECT_GT(top, ViewTop + 150.0f);
     EXPECT_LE(top, ViewTop + Hidden + 0.01f);
 }
+
+// A row `top` below the content's top and `height` tall, shown with `margin` from a content
+// scrolled down by `from`: how far down the content ends.
+struct ShowCase {
+    const char* name;
+    float from;
+    float top;
+    float height;
+    float margin;
+    float scrolled;
+};
+
+class ScrollToShow : public ScrollRectTest, public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(ScrollToShow, MovesAtOnceNoFurtherThanNeededOrThanTheContentsEnd) {
+    const ShowCase& show = GetParam();
+    ScrollRect& view = MakeView();
+    GameObject& row = scene.CreateObject("row", &content->Object());
+    row.Transform().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    row.Transform().SetPivot({0.5f, 1.0f});
+    row.Transform().SetSizeDelta({0.0f, show.height});
+    row.Transform().SetAnchoredPosition({0.0f, -show.top});
+    content->SetAnchoredPosition({0.0f, show.from});
+    Frame();
+    view.SetVelocity({0.0f, 500.0f});
+    view.ScrollToShow(row.Transform(), show.margin);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, show.scrolled);
+    EXPECT_EQ(view.Velocity(), Vector2{});
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 0.0f) << "a vertical view moved sideways";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScrollRect, ScrollToShow,
+    ::testing::Values(
+        ShowCase{"AlreadyInsideStays", 0.0f, 100.0f, 200.0f, 0.0f, 0.0f},
+        ShowCase{"BelowComesUpToTheFoot", 0.0f, 1500.0f, 200.0f, 20.0f, 720.0f},
+        ShowCase{"AboveComesDownToTheTop", 1500.0f, 1000.0f, 200.0f, 20.0f, 980.0f},
+        ShowCase{"LongerThanTheViewShowsItsStart", 0.0f, 500.0f, 1500.0f, 0.0f, 500.0f},
+        ShowCase{"NoFurtherThanTheContentsEnd", 0.0f, 2900.0f, 100.0f, 200.0f, 2000.0f}),
+    testsupport::ByName());
 
 }  // namespace
 }  // namespace engine
