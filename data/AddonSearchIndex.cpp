@@ -26,6 +26,17 @@ void AddonSearchIndex::Add(int record, const std::vector<std::string>& names) {
     }
 }
 
+void AddonSearchIndex::Replace(int record, const std::vector<std::string>& names) {
+    if (Contains(record)) {
+        const auto ofRecord = [record](const Word& word) { return word.second == record; };
+        std::erase_if(_sorted, ofRecord);
+        std::erase_if(_recent, ofRecord);
+        _known[static_cast<std::size_t>(record)] = false;
+        --_recordCount;
+    }
+    Add(record, names);
+}
+
 bool AddonSearchIndex::Contains(int record) const {
     return record >= 0 && static_cast<std::size_t>(record) < _known.size() &&
            _known[static_cast<std::size_t>(record)];

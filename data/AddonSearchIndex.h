@@ -26,6 +26,9 @@ public:
 
     // Adds the record's words; a record already known (or a negative one) is left as it is.
     void Add(int record, const std::vector<std::string>& names);
+    // The record's words become those of `names`: for a name that changed on the server. Walks
+    // the whole index, so it is for the few records that change, not for filling it.
+    void Replace(int record, const std::vector<std::string>& names);
     bool Contains(int record) const;
     std::size_t RecordCount() const { return _recordCount; }
 

@@ -156,9 +156,9 @@ void AddonsListSearch::FollowRecords(int from, int to) {
         if (record.IsAddonNameLoaded()) {
             // Loaded since the index's names were copied; a record already known stays as it is.
             AddRecord(i);
-        } else {
-            _recordSubscriptions.Add(record.OnAddonNameLoaded, [this, i] { AddRecord(i); });
         }
+        // A name shown from the cache comes again when the server has a newer one.
+        _recordSubscriptions.Add(record.OnAddonNameLoaded, [this, i] { AddRecord(i, true); });
     }
 }
 
@@ -195,25 +195,25 @@ void AddonsListSearch::BuildIndex() {
 
 void AddonsListSearch::TakeIndex(std::shared_ptr<AddonSearchIndex> index) {
     _index = std::move(index);
-    for (int record : std::exchange(_waiting, {})) {
-        AddRecord(record);
+    for (const auto& [record, renamed] : std::exchange(_waiting, {})) {
+        AddRecord(record, renamed);
     }
     if (!_query.empty()) {
         ShowMatches(true);
     }
 }
 
-void AddonsListSearch::AddRecord(int record) {
+void AddonsListSearch::AddRecord(int record, bool renamed) {
     if (!_index) {
-        _waiting.push_back(record);
+        _waiting.emplace_back(record, renamed);
         return;
     }
     const auto& records = _storage.GetAddonPageData();
     if (record < 0 || static_cast<std::size_t>(record) >= records.size() ||
-        _index->Contains(record)) {
+        (_index->Contains(record) && !renamed)) {
         return;
     }
-    _index->Add(record, NamesOf(*records[static_cast<std::size_t>(record)]));
+    _index->Replace(record, NamesOf(*records[static_cast<std::size_t>(record)]));
     if (_filtering && !_query.empty()) {
         ShowMatches(false);
     }

@@ -52,7 +52,8 @@ private:
     void FollowRecord(const std::shared_ptr<AddonPageData>& record);
     void BuildIndex();
     void TakeIndex(std::shared_ptr<AddonSearchIndex> index);
-    void AddRecord(int record);
+    // `renamed`: the record's name changed since it was indexed.
+    void AddRecord(int record, bool renamed = false);
     void ApplyQuery(const std::string& query);
     void ShowMatches(bool fromTop);
     void ShowEveryRecord();
@@ -61,7 +62,7 @@ private:
     AddonPageDataStorage& _storage;
     std::shared_ptr<AddonSearchIndex> _index;
     // Records whose names arrived while the index was being built.
-    std::vector<int> _waiting;
+    std::vector<std::pair<int, bool>> _waiting;
     std::string _query;
     // A position in AddonCategory::Kinds; -1 for "All".
     int _category = -1;

@@ -66,6 +66,21 @@ TEST(AddonSearchIndexTest, RecordsAddedLaterAreFoundInListOrder) {
     EXPECT_EQ(index.Match("jungle").size(), 2u);
 }
 
+TEST(AddonSearchIndexTest, ReplacedNamesMatchAndTheOldOnesNoLonger) {
+    AddonSearchIndex index(Catalogue);
+    index.Add(9, {"Jungle Run"});
+    index.Replace(0, {"Cloud Fortress", "Benteng Awan"});  // known when built
+    index.Replace(9, {"Desert Run"});                      // added later
+    index.Replace(11, {"Ice Palace"});                     // not known yet: added
+    EXPECT_TRUE(index.Match("sky").empty());
+    EXPECT_TRUE(index.Match("jungle").empty());
+    EXPECT_EQ(index.Match("benteng"), std::vector<int>{0});
+    EXPECT_EQ(index.Match("run"), std::vector<int>{9});
+    EXPECT_EQ(index.Match("ice"), std::vector<int>{11});
+    EXPECT_EQ(index.Match("modern"), std::vector<int>{2});
+    EXPECT_EQ(index.RecordCount(), Catalogue.size() + 2);
+}
+
 TEST(SearchTextTest, MalformedBytesSeparateWords) {
     EXPECT_EQ(SearchText::Words("ab\xFF"
                                 "cd\xC3"),

@@ -140,6 +140,29 @@ TEST_F(AddonsListSearchTest, NamesThatArriveLaterJoinTheMatches) {
     EXPECT_EQ(Listed(), (std::vector<int>{1, 3}));
 }
 
+// A name shown from the cache and then replaced by the server's newer one is found by the new
+// name only, whether it was known when the index was built or came later.
+TEST_F(AddonsListSearchTest, ANewerNameReplacesTheOldOneInTheMatches) {
+    auto records = world->Fill(12, Arrival::WhenTold, Arrival::WhenAsked);
+    records[2]->ArriveName();
+    page = world->Open();
+    Settle();
+    records[4]->ArriveName();
+    world->Frame();
+    View().searchButton->OnClick.Raise();
+    Type("add");
+    EXPECT_EQ(Listed(), (std::vector<int>{2, 4}));
+    records[2]->ArriveNewerName("Lighthouse");
+    records[4]->ArriveNewerName("Lantern Lights");
+    world->Frame();
+    EXPECT_TRUE(Listed().empty()) << "the old names still match";
+    page->Search()->Close();
+    world->Frame();
+    View().searchButton->OnClick.Raise();
+    Type("ligh");
+    EXPECT_EQ(Listed(), (std::vector<int>{2, 4}));
+}
+
 // On a narrow screen the chips run past the row's end; Tab reaches every one of them, the last
 // ends fully inside the row, and so does a chip tapped where the row cuts it.
 TEST_F(AddonsListSearchTest, ChipsPastTheRowsEndComeIntoViewWhenFocusedOrTapped) {
