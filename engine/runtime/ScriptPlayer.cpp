@@ -37,7 +37,8 @@ std::optional<Key> KeyNamed(const std::string& name) {
                                                     {"end", Key::End},
                                                     {"backspace", Key::Backspace},
                                                     {"delete", Key::Delete},
-                                                    {"ctrl", Key::Ctrl}};
+                                                    {"ctrl", Key::Ctrl},
+                                                    {"f5", Key::Refresh}};
     const auto found = keys.find(name);
     return found == keys.end() ? std::nullopt : std::optional<Key>(found->second);
 }
