@@ -84,7 +84,9 @@ engine::Task<LoadResult> BucketObjectsLoader::ParseDownloadedList() {
 }
 
 engine::Task<CatalogueRefresh> BucketObjectsLoader::Refresh() {
-    if (_isRefreshing || !BucketObjects || IsLoading()) {
+    const bool inBackground = _refresh && !_refresh->IsCompleted();
+    if (_isRefreshing || !BucketObjects || _isParsing ||
+        (_fileLoader.IsLoading() && !inBackground)) {
         co_return CatalogueRefresh::Busy;
     }
     _isRefreshing = true;
@@ -93,7 +95,7 @@ engine::Task<CatalogueRefresh> BucketObjectsLoader::Refresh() {
         bool& flag;
         ~Clear() { flag = false; }
     } clear{_isRefreshing};
-    if (_refresh && !_refresh->IsCompleted()) {
+    if (inBackground) {
         co_await *_refresh;
     }
     const LoadResult fetched = co_await _fileLoader.Refresh();
