@@ -279,6 +279,26 @@ TEST_F(AddonsListRefreshTest, AKindThatLeftTheListTakesTheChipsBackToAll) {
     EXPECT_EQ(Listed(), (std::vector<int>{0, 2, 4}));
 }
 
+TEST_F(AddonsListRefreshTest, AListPageBeneathShowsTheNewRecordsOnceOnTop) {
+    OpenRemote({0, 1, 2, 3, 4, 5, 6});
+    const std::shared_ptr<AddonsListPage> beneath = page;
+    page = world->Open();
+    Settle();
+    EXPECT_FALSE(beneath->ElementsContainer().pullToRefresh->IsEnabled());
+    newNumbers = {9, 8, 7};
+    PressRefreshKey();
+    refresher.answer = CatalogueRefresh::Changed;
+    Settle();
+    ASSERT_EQ(Listed(), (std::vector<int>{9, 8, 7}));
+    EXPECT_EQ(refresher.calls, 1) << "only the page on top takes the key";
+
+    world->stack.HideLastPage();
+    Settle();
+    page = beneath;
+    EXPECT_EQ(Listed(), (std::vector<int>{9, 8, 7}));
+    EXPECT_TRUE(Pull().IsEnabled());
+}
+
 TEST_F(AddonsListRefreshTest, ThePackagedCatalogueOnlyBounces) {
     world->storage.SetAddonPageData(Records({0, 1, 2, 3, 4, 5}));
     page = world->Open();
