@@ -196,8 +196,9 @@ void AddonsListPage::FollowRefreshability(bool isLast) {
 
 engine::Task<CatalogueRefresh> AddonsListPage::RefreshList() {
     PullToRefresh* pull = _elementsContainer.pullToRefresh;
+    // A box over the list (the local stack) holds the list as it is.
     if (_content != Content::Every || !_addonPageDataStorage.CanRefresh() ||
-        _addonPageDataStorage.IsRefreshing()) {
+        _addonPageDataStorage.IsRefreshing() || LocalPageStack().Top() != nullptr) {
         co_return CatalogueRefresh::Busy;
     }
     if (pull != nullptr) {
