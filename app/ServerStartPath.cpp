@@ -18,6 +18,23 @@ ServerStartPath::ServerStartPath(PageStack& mainPageStack, AddonPageDataStorage&
       _bucket(bucket),
       _loader(std::move(bucket)) {}
 
+ServerStartPath::~ServerStartPath() {
+    _storage.SetRefresher(nullptr);
+}
+
+void ServerStartPath::FillStorage() {
+    _storage.SetKeys(*_loader.BucketObjects, _bucket);
+    _storage.SetRefresher([this] { return RefreshList(); });
+}
+
+engine::Task<CatalogueRefresh> ServerStartPath::RefreshList() {
+    const CatalogueRefresh outcome = co_await _loader.Refresh();
+    if (outcome == CatalogueRefresh::Changed) {
+        _storage.SetKeys(*_loader.BucketObjects, _bucket);
+    }
+    co_return outcome;
+}
+
 engine::Task<void> ServerStartPath::Start() {
     // No download runs yet: whatever temporary file is there was left by an interrupted run.
     HttpDownload::RemoveLeftovers(_bucket.cacheFolder);

@@ -4,7 +4,8 @@
 // the caller's ShowMainMenu runs, in that order. No interstitial is requested on this path. A
 // failed fetch leaves the page's failure state, whose restart loads the list again with the same
 // handlers. Temporary files that an interrupted run left in the cache folder are removed first.
-// The caller starts loading ads first. Main thread only.
+// The caller starts loading ads first. Once filled, the storage's refresher asks for the list
+// again and fills the storage anew when it changed. Main thread only.
 
 #include <functional>
 
@@ -22,6 +23,10 @@ public:
     // The list and every record's parts come from `bucket`.
     ServerStartPath(PageStack& mainPageStack, AddonPageDataStorage& storage,
                     std::function<void()> showMainMenu, LoaderInFile::Place bucket);
+    // Takes its refresher back from the storage.
+    ~ServerStartPath();
+    ServerStartPath(const ServerStartPath&) = delete;
+    ServerStartPath& operator=(const ServerStartPath&) = delete;
 
     // Pushes the start loading page over the list's loader at index 0 and loads; completes when
     // the first load ends (its result is not used).
@@ -30,7 +35,8 @@ public:
     BucketObjectsLoader& Loader() { return _loader; }
 
 private:
-    void FillStorage() { _storage.SetKeys(*_loader.BucketObjects, _bucket); }
+    void FillStorage();
+    engine::Task<CatalogueRefresh> RefreshList();
     void ShowMainMenu() { _showMainMenu(); }
 
     PageStack& _mainPageStack;

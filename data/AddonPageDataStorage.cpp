@@ -39,6 +39,25 @@ void AddonPageDataStorage::FillWith(const std::vector<Entry>& entries, const Ext
             std::make_shared<Record>(entry, static_cast<RewardAdType>(kind(random)), extra...));
     }
     _addonPageData = std::move(records);
+    ++_generation;
+}
+
+engine::Task<CatalogueRefresh> AddonPageDataStorage::Refresh() {
+    if (!_refresher || _isRefreshing) {
+        co_return CatalogueRefresh::Busy;
+    }
+    _isRefreshing = true;
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{_isRefreshing};
+    // A copy: the refresher may be replaced while it runs.
+    const Refresher refresher = _refresher;
+    const CatalogueRefresh outcome = co_await refresher();
+    if (outcome == CatalogueRefresh::Changed) {
+        _addonPageDataIndexToStartLoad = 0;
+    }
+    co_return outcome;
 }
 
 void AddonPageDataStorage::SetKeys(const std::vector<AddonPageDataElements>& elements) {

@@ -1,7 +1,8 @@
 #pragma once
 // The add-on records of the running app, in catalogue order, and how far the list has asked for
 // them: the list prepares records five at a time. Each record's unlock kind is drawn at random
-// when the storage is filled. Main thread only.
+// when the storage is filled. A storage filled from a list that can be fetched again is given a
+// refresher, which a pull on the list runs. Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,8 @@
 #include "data/AddonPageData.h"
 #include "data/AddonPageDataElements.h"
 #include "data/AddonPageDataKeys.h"
+#include "data/CatalogueRefresh.h"
+#include "engine/core/Task.h"
 #include "loading/LoaderInFile.h"
 
 namespace catalogue {
@@ -19,6 +22,8 @@ class AddonPageDataStorage {
 public:
     // Seeds the generator that one SetKeys call draws its records' kinds from.
     using SeedSource = std::function<std::uint64_t()>;
+    // Asks for the list again; on Changed it has filled the storage with the new records.
+    using Refresher = std::function<engine::Task<CatalogueRefresh>()>;
 
     // The one storage, made on first use.
     static AddonPageDataStorage& Instance();
@@ -45,6 +50,16 @@ public:
     int AddonPageDataIndexToStartLoad() const { return _addonPageDataIndexToStartLoad; }
     void SetAddonPageDataIndexToStartLoad(int index) { _addonPageDataIndexToStartLoad = index; }
 
+    // None (the default, and for packaged records) makes Refresh end Busy at once.
+    void SetRefresher(Refresher refresher) { _refresher = std::move(refresher); }
+    bool CanRefresh() const { return static_cast<bool>(_refresher); }
+    bool IsRefreshing() const { return _isRefreshing; }
+    // Runs the refresher, unless one runs already (Busy); on Changed the records are new and
+    // AddonPageDataIndexToStartLoad is 0. Records held elsewhere stay valid.
+    engine::Task<CatalogueRefresh> Refresh();
+    // Changes with every replacement of the records, so that a list can tell it shows old ones.
+    int Generation() const { return _generation; }
+
     // For the next SetKeys calls, e.g. a fixed seed so that a run draws the same kinds each time.
     void SetSeedSource(SeedSource seedSource) { _seedSource = std::move(seedSource); }
 
@@ -54,6 +69,7 @@ public:
     }
     void SetAddonPageData(std::vector<std::shared_ptr<AddonPageData>> records) {
         _addonPageData = std::move(records);
+        ++_generation;
     }
 
 private:
@@ -65,6 +81,9 @@ private:
     SeedSource _seedSource;
     int _addonPageDataIndexToStartLoad = 0;
     std::vector<std::shared_ptr<AddonPageData>> _addonPageData;
+    int _generation = 0;
+    Refresher _refresher;
+    bool _isRefreshing = false;
 };
 
 }  // namespace catalogue

@@ -1,5 +1,8 @@
 #include "data/BucketObjectsLoader.h"
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "data/BucketData.h"
@@ -80,7 +83,68 @@ engine::Task<LoadResult> BucketObjectsLoader::ParseDownloadedList() {
     return ParseList(*_fileLoader.PathToLoadedFile());
 }
 
+engine::Task<CatalogueRefresh> BucketObjectsLoader::Refresh() {
+    const bool inBackground = _refresh && !_refresh->IsCompleted();
+    if (_isRefreshing || !BucketObjects || _isParsing ||
+        (_fileLoader.IsLoading() && !inBackground)) {
+        co_return CatalogueRefresh::Busy;
+    }
+    _isRefreshing = true;
+    // Cleared however the coroutine ends, also when it is abandoned.
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{_isRefreshing};
+    if (inBackground) {
+        co_await *_refresh;
+    }
+    const LoadResult fetched = co_await _fileLoader.Refresh();
+    if (fetched != LoadResult::Success) {
+        engine::Log::Warning(std::string(BucketObjectsKey) + ": not refreshed (" +
+                             std::to_string(static_cast<int>(fetched)) + ")");
+        co_return fetched == LoadResult::ConnectionError ? CatalogueRefresh::Offline
+                                                         : CatalogueRefresh::Failed;
+    }
+    std::optional<std::vector<AddonPageDataKeys>> records;
+    if (co_await ParseListInto(*_fileLoader.PathToLoadedFile(), records) != LoadResult::Success) {
+        co_return CatalogueRefresh::Failed;
+    }
+    if (SameRecords(*records, *BucketObjects)) {
+        co_return CatalogueRefresh::Unchanged;
+    }
+    BucketObjects = std::move(records);
+    co_return CatalogueRefresh::Changed;
+}
+
+bool BucketObjectsLoader::SameRecords(const std::vector<AddonPageDataKeys>& left,
+                                      const std::vector<AddonPageDataKeys>& right) {
+    if (left.size() != right.size()) {
+        return false;
+    }
+    // Each record of `right` pairs with one equal record of `left`, found by its add-on key.
+    std::unordered_multimap<std::string_view, const AddonPageDataKeys*> byKey;
+    byKey.reserve(left.size());
+    for (const AddonPageDataKeys& record : left) {
+        byKey.emplace(record.AddonKey(), &record);
+    }
+    for (const AddonPageDataKeys& record : right) {
+        auto [first, last] = byKey.equal_range(record.AddonKey());
+        const auto equal = std::find_if(
+            first, last, [&record](const auto& entry) { return *entry.second == record; });
+        if (equal == last) {
+            return false;
+        }
+        byKey.erase(equal);
+    }
+    return true;
+}
+
 engine::Task<LoadResult> BucketObjectsLoader::ParseList(std::filesystem::path file) {
+    co_return co_await ParseListInto(std::move(file), BucketObjects);
+}
+
+engine::Task<LoadResult> BucketObjectsLoader::ParseListInto(
+    std::filesystem::path file, std::optional<std::vector<AddonPageDataKeys>>& records) {
     // A named local, not a temporary inside the co_await: GCC 12 destroys a capturing lambda
     // temporary of a co_await expression twice.
     auto parse = [file] {
@@ -107,7 +171,7 @@ engine::Task<LoadResult> BucketObjectsLoader::ParseList(std::filesystem::path fi
     }
     LogSkipped(file.string(), *list);
     engine::Log::Info(file.string() + ": " + std::to_string(list->Records.size()) + " add-ons");
-    BucketObjects = std::move(list->Records);
+    records = std::move(list->Records);
     co_return LoadResult::Success;
 }
 

@@ -62,6 +62,17 @@ engine::Task<LoadResult> LoaderInFile::Load() {
     if (IsLoaded()) {
         co_return LoadResult::Success;
     }
+    co_return co_await Fetch();
+}
+
+engine::Task<LoadResult> LoaderInFile::Refresh() {
+    if (IsLoading()) {
+        co_return LoadResult::InProgress;
+    }
+    co_return co_await Fetch();
+}
+
+engine::Task<LoadResult> LoaderInFile::Fetch() {
     _onLoadingStart.Raise();
 
     LoadResult result = LoadResult::NoAccess;

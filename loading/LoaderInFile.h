@@ -42,6 +42,9 @@ public:
     }
 
     engine::Task<LoadResult> Load() override;
+    // Asks again even when loaded, as a conditional request against the copy: Success also when
+    // the copy is current. InProgress while a load runs.
+    engine::Task<LoadResult> Refresh();
     void Cancel() override { _loader.Cancel(); }
     // What the page on screen needs goes before prefetch; see TransferPriority.
     void SetPriority(TransferPriority priority) { _loader.SetPriority(priority); }
@@ -63,6 +66,7 @@ public:
 
 private:
     void ForwardProgress(int percent) { _onProgressUpdate.Raise(percent); }
+    engine::Task<LoadResult> Fetch();
     engine::Task<LoadResult> Download(std::string url, FileInFolder file);
 
     FileLoaderByLink _loader;

@@ -30,6 +30,8 @@ public:
 
     // Index in DataSource of the last card shown; -1 with none.
     int LastUsedIndex() const { return _cardsInUse.empty() ? -1 : _cardsInUse.back().first; }
+    // No card shown, or the first one is of the first record: the list is at its start.
+    bool ShowsFirstRecord() const { return _cardsInUse.empty() || _cardsInUse.front().first == 0; }
     // The cards shown, front to back, with their records' indices.
     const std::list<std::pair<int, AddonsListCard*>>& CardsInUse() const { return _cardsInUse; }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "pages/AddonPage.h"
 #include "pages/AddonsListDynamicScrollRect.h"
+#include "pages/PullToRefresh.h"
 
 namespace catalogue {
 
@@ -43,6 +44,12 @@ AddonsListPage::AddonsListPage(PageStack& mainPageStack, AddonPageDataStorage& a
     }
     if (_elementsContainer.HasSearch() || _elementsContainer.HasCategories()) {
         _search = std::make_unique<AddonsListSearch>(_elementsContainer, _addonPageDataStorage);
+    }
+    _shownGeneration = _addonPageDataStorage.Generation();
+    if (PullToRefresh* pull = _elementsContainer.pullToRefresh) {
+        pull->SetAtListStart([&list] { return list.ShowsFirstRecord(); });
+        pull->OnRefresh.Subscribe(this, &AddonsListPage::StartRefresh);
+        FollowRefreshability(true);
     }
     if (_addonPageDataStorage.AddonPageDataIndexToStartLoad() != 0) {
         SetLoadingAddonPageData();
@@ -97,6 +104,12 @@ void AddonsListPage::OnPageInStackOrderChange(bool isLast) {
     UISimplePage::OnPageInStackOrderChange(isLast);
     if (IsDisposed()) {
         return;
+    }
+    FollowRefreshability(isLast);
+    // A refresh made by a list page that lay over this one.
+    if (isLast && _content == Content::Every &&
+        _shownGeneration != _addonPageDataStorage.Generation()) {
+        ShowNewRecords(_addonPageDataStorage.AddonPageDataIndexToStartLoad());
     }
     // Stars taken or given while the favourites lay covered.
     if (isLast && _content == Content::Favourites) {
@@ -174,18 +187,96 @@ void AddonsListPage::OnEscape() {
     UISimplePage::OnEscape();
 }
 
-void AddonsListPage::ShowFavourites() {
-    Favourites& favourites = Favourites::Instance();
+void AddonsListPage::FollowRefreshability(bool isLast) {
+    if (PullToRefresh* pull = _elementsContainer.pullToRefresh) {
+        pull->SetEnabled(isLast && _content == Content::Every &&
+                         _addonPageDataStorage.CanRefresh());
+    }
+}
+
+engine::Task<CatalogueRefresh> AddonsListPage::RefreshList() {
+    PullToRefresh* pull = _elementsContainer.pullToRefresh;
+    // A box over the list (the local stack) holds the list as it is.
+    if (_content != Content::Every || !_addonPageDataStorage.CanRefresh() ||
+        _addonPageDataStorage.IsRefreshing() || LocalPageStack().Top() != nullptr) {
+        co_return CatalogueRefresh::Busy;
+    }
+    if (pull != nullptr) {
+        pull->ShowRefreshing();
+    }
+    const int requested = _addonPageDataStorage.AddonPageDataIndexToStartLoad();
+    // The page is a Lifetime: once it is gone, this coroutine is abandoned here.
+    const CatalogueRefresh outcome = co_await _addonPageDataStorage.Refresh();
+    if (IsDisposed()) {
+        co_return outcome;
+    }
+    PullToRefresh::State line = PullToRefresh::State::Failed;
+    switch (outcome) {
+        case CatalogueRefresh::Changed:
+            ShowNewRecords(requested);
+            line = PullToRefresh::State::Updated;
+            break;
+        case CatalogueRefresh::Unchanged:
+            line = PullToRefresh::State::UpToDate;
+            break;
+        case CatalogueRefresh::Offline:
+            line = PullToRefresh::State::Offline;
+            break;
+        case CatalogueRefresh::Failed:
+            break;
+        case CatalogueRefresh::Busy:
+            line = PullToRefresh::State::Hidden;
+            break;
+    }
+    if (pull != nullptr) {
+        line == PullToRefresh::State::Hidden ? pull->Reset() : pull->ShowOutcome(line);
+    }
+    co_return outcome;
+}
+
+void AddonsListPage::ShowNewRecords(int requested) {
+    _shownGeneration = _addonPageDataStorage.Generation();
+    KeepOnlyListedFavourites();
+    _elementsContainer.AddonsScrollRect().ReplaceDataSource({});
+    if (_search) {
+        _search->FollowNewList();
+    }
+    // As many records asked for as before, so that a search finds among as many.
+    const int total = static_cast<int>(_addonPageDataStorage.GetAddonPageData().size());
+    const auto moreToAsk = [&] {
+        const int index = _addonPageDataStorage.AddonPageDataIndexToStartLoad();
+        return index == 0 ? total > 0 : index < std::min(requested, total);
+    };
+    while (moreToAsk()) {
+        _addonPageDataStorage.LoadPreviewInformationForNextAddonPageData();
+    }
+    const int asked = _addonPageDataStorage.AddonPageDataIndexToStartLoad();
+    if (_search && _search->IsFiltering()) {
+        _search->FollowRecords(0, asked);
+        _search->ApplyAgain();
+    } else {
+        AppendRecords(0, asked);
+    }
+    DisableLoadingElementIfNothingToLoad();
+}
+
+void AddonsListPage::KeepOnlyListedFavourites() {
     const auto& records = _addonPageDataStorage.GetAddonPageData();
     // An empty storage (a list still on its way) says nothing of what left.
-    if (!records.empty()) {
-        std::vector<std::string> keys;
-        keys.reserve(records.size());
-        for (const auto& record : records) {
-            keys.push_back(record->AddonKey());
-        }
-        favourites.KeepOnly(keys);
+    if (records.empty()) {
+        return;
     }
+    std::vector<std::string> keys;
+    keys.reserve(records.size());
+    for (const auto& record : records) {
+        keys.push_back(record->AddonKey());
+    }
+    Favourites::Instance().KeepOnly(keys);
+}
+
+void AddonsListPage::ShowFavourites() {
+    Favourites& favourites = Favourites::Instance();
+    KeepOnlyListedFavourites();
     std::vector<std::shared_ptr<AddonPageData>> starred = StarredRecords();
     _elementsContainer.ShowAsFavourites(starred.empty());
     _elementsContainer.AddonsScrollRect().DataSource() = std::move(starred);

@@ -3,7 +3,11 @@
 // opens that add-on's page. Records come
 // from the storage in batches: the page appends a batch to the list and asks for the next one
 // each time the card of the last record it holds has been appended. The spinner under the list
-// shows until every record of the storage has its card. Main thread only.
+// shows until every record of the storage has its card. On a catalogue that can be fetched again,
+// a pull at the list's top or the refresh key asks for the list again: a changed list replaces
+// the records shown (from the top, with the search and the chosen chip applied to the new ones,
+// and the favourites no longer listed dropped), and a line tells what came of it. Main thread
+// only.
 
 #include <memory>
 #include <optional>
@@ -14,9 +18,11 @@
 #include "app/framework/UISimplePage.h"
 #include "data/AddonPageData.h"
 #include "data/AddonPageDataStorage.h"
+#include "data/CatalogueRefresh.h"
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Subscriptions.h"
+#include "engine/core/Task.h"
 #include "pages/AddonsListPageElementsContainer.h"
 #include "pages/AddonsListSearch.h"
 
@@ -62,9 +68,19 @@ public:
     void OnEscape() override;
     // None when the view has no search.
     AddonsListSearch* Search() const { return _search.get(); }
+    // What a pull does: nothing while a refresh runs or for a catalogue that cannot be fetched
+    // again; completes with the outcome shown (Busy for nothing done).
+    engine::Task<CatalogueRefresh> RefreshList();
 
 private:
     void AppendRecords(int from, int to);
+    void StartRefresh() { RefreshList(); }
+    void FollowRefreshability(bool isLast);
+    // The storage's records instead of those shown, from the top, with as many asked for as
+    // `requested`.
+    void ShowNewRecords(int requested);
+    // Favourites whose add-ons the storage no longer holds are dropped.
+    void KeepOnlyListedFavourites();
     // Requested records whose preview information has not come yet: they have no card. Asked
     // every frame by the list's notice, so it walks the range in place.
     template <class Visit>
@@ -81,6 +97,8 @@ private:
     AddonPageDataStorage& _addonPageDataStorage;
     std::unique_ptr<AddonsListSearch> _search;
     const Content _content;
+    // The storage's generation of the records shown.
+    int _shownGeneration = 0;
     engine::Subscriptions _favouritesSubscriptions;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/UiFactory.h"
 #include "pages/AddonsListDynamicScrollRect.h"
+#include "pages/PullToRefresh.h"
 #include "prefs/language/TextLocalization.h"
 
 namespace catalogue {
@@ -69,6 +70,12 @@ void AddonsListPageElementsContainer::ToBaseState() {
     }
     if (connectionNotice != nullptr) {
         connectionNotice->Stop();
+    }
+    if (pullToRefresh != nullptr) {
+        pullToRefresh->OnRefresh.Clear();
+        pullToRefresh->SetEnabled(false);
+        pullToRefresh->SetAtListStart(nullptr);
+        pullToRefresh->Reset();
     }
     if (HasSearch()) {
         searchButton->OnClick.Clear();

@@ -16,6 +16,7 @@ namespace catalogue {
 
 class AddonsListDynamicScrollRect;
 class ConnectionNotice;
+class PullToRefresh;
 class StaticRoundingLoadingElement;
 class TextLocalization;
 
@@ -33,6 +34,8 @@ public:
     StaticRoundingLoadingElement* loadingElement = nullptr;
     // Optional: says when the records after the last card cannot be fetched.
     ConnectionNotice* connectionNotice = nullptr;
+    // Optional: the pill that a pull at the list's top shows.
+    PullToRefresh* pullToRefresh = nullptr;
     // The search parts; all none when the shop switched search off.
     engine::Button* searchButton = nullptr;
     engine::TextField* searchField = nullptr;

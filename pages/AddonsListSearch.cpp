@@ -58,8 +58,7 @@ AddonsListSearch::AddonsListSearch(AddonsListPageElementsContainer& view,
     BuildIndex();
 }
 
-void AddonsListSearch::FollowCategories() {
-    // Only the kinds some record has get a chip; a list without kinds shows "All" alone.
+void AddonsListSearch::ShowPresentChips() {
     std::vector<bool> present(AddonCategory::Kinds.size(), false);
     for (const auto& record : _storage.GetAddonPageData()) {
         if (const int kind = AddonCategory::PositionOf(record->Category()); kind >= 0) {
@@ -67,9 +66,39 @@ void AddonsListSearch::FollowCategories() {
         }
     }
     for (std::size_t i = 0; i < _view.categoryChips.size(); ++i) {
+        const int kind = static_cast<int>(i) - 1;
+        const bool shown = kind < 0 || present[static_cast<std::size_t>(kind)];
+        _view.categoryChips[i]->Object().SetActive(shown);
+        if (!shown && kind == _category) {
+            _category = -1;
+        }
+    }
+}
+
+void AddonsListSearch::FollowNewList() {
+    _recordSubscriptions.Clear();
+    _waiting.clear();
+    if (_view.HasCategories()) {
+        ShowPresentChips();
+        ShowChosenChip();
+    }
+    if (!_view.HasSearch()) {
+        return;
+    }
+    _index.reset();
+    *_self = nullptr;
+    _self = std::make_shared<AddonsListSearch*>(this);
+    if (_builder.joinable()) {
+        _retiredBuilders.push_back(std::move(_builder));
+    }
+    BuildIndex();
+}
+
+void AddonsListSearch::FollowCategories() {
+    ShowPresentChips();
+    for (std::size_t i = 0; i < _view.categoryChips.size(); ++i) {
         engine::Button* chip = _view.categoryChips[i];
         const int kind = static_cast<int>(i) - 1;
-        chip->Object().SetActive(kind < 0 || present[static_cast<std::size_t>(kind)]);
         _viewSubscriptions.Add(chip->OnClick, [this, kind, chip] {
             SetCategory(kind);
             // A chip tapped at the row's edge comes fully into view.
@@ -124,6 +153,9 @@ AddonsListSearch::~AddonsListSearch() {
     *_self = nullptr;
     if (_builder.joinable()) {
         _builder.join();
+    }
+    for (std::thread& builder : _retiredBuilders) {
+        builder.join();
     }
 }
 

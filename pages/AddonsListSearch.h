@@ -39,11 +39,18 @@ public:
     // The page appended records [from, to) of the storage: names still loading join the index
     // when they arrive.
     void FollowRecords(int from, int to);
+    // The storage holds other records now: the index is built anew, the chips follow the kinds
+    // of the new records (a chosen kind that left goes back to "All"); the query stays.
+    void FollowNewList();
+    // Shows what the query and the chosen category let through of the records now held.
+    void ApplyAgain() { Refresh(); }
 
 private:
     static constexpr std::size_t MatchesAskedFor = 20;
 
     void FollowCategories();
+    // Only the kinds some record has get a chip; a list without kinds shows "All" alone.
+    void ShowPresentChips();
     void SetCategory(int kind);
     void ShowChosenChip();
     bool InCategory(const AddonPageData& record) const;
@@ -70,6 +77,8 @@ private:
     // Read by what the index's thread posts, on the main thread only.
     std::shared_ptr<AddonsListSearch*> _self;
     std::thread _builder;
+    // Builders of indices of earlier lists, whose results find their token cleared.
+    std::vector<std::thread> _retiredBuilders;
     engine::Subscriptions _viewSubscriptions;
     engine::Subscriptions _recordSubscriptions;
 };

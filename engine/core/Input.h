@@ -29,7 +29,9 @@ enum class Key {
     End,
     Backspace,
     Delete,
-    Ctrl
+    Ctrl,
+    // Asks a list to fetch its content again.
+    Refresh
 };
 
 class Input {

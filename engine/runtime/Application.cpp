@@ -93,6 +93,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_LCTRL:
         case SDLK_RCTRL:
             return Key::Ctrl;
+        case SDLK_F5:
+            return Key::Refresh;
         default:
             return std::nullopt;
     }

@@ -34,7 +34,24 @@ struct DragStep {
     Vector2 from;
     Vector2 to;
     float seconds = DefaultSeconds;
+    // The pointer stays down at `to` until a LiftStep.
+    bool hold = false;
     bool operator==(const DragStep&) const = default;
+};
+
+// Waits, by the clock on the wall rather than the run's frames, until a file exists (relative to
+// the working folder), e.g. one that another process writes; the run fails when `seconds` pass
+// first.
+struct WaitFileStep {
+    static constexpr double DefaultSeconds = 30.0;
+    std::filesystem::path path;
+    double seconds = DefaultSeconds;
+    bool operator==(const WaitFileStep&) const = default;
+};
+
+// Releases the pointer where it is, after a held drag.
+struct LiftStep {
+    bool operator==(const LiftStep&) const = default;
 };
 
 // Taps an object at its centre; the run fails unless it is visible and takes the touch.
@@ -119,7 +136,8 @@ struct QuitStep {
 using ScriptStep =
     std::variant<WaitFramesStep, WaitSecondsStep, TapStep, DragStep, TapObjectStep, WaitVisibleStep,
                  ExpectVisibleStep, ExpectTouchableStep, ExpectFocusedStep, ExpectTextStep,
-                 ExpectQueryStep, BackStep, ScreenshotStep, KeyStep, TypeStep, QuitStep>;
+                 ExpectQueryStep, BackStep, ScreenshotStep, KeyStep, TypeStep, QuitStep, LiftStep,
+                 WaitFileStep>;
 
 struct Script {
     std::string sourceName;

@@ -81,9 +81,15 @@ public:
             return TapStep{Point(1, "X", "Y")};
         }
         if (name == "drag") {
-            ExpectArguments(4, 5, "X1 Y1 X2 Y2 [SECONDS]");
+            // A trailing "hold" keeps the pointer down.
+            const bool hold = _words.size() > 5 && _words.back() == "hold";
+            const std::size_t words = _words.size() - (hold ? 1 : 0);
+            if (words < 5 || words > 6) {
+                ExpectArguments(4, 5, "X1 Y1 X2 Y2 [SECONDS]");
+            }
             DragStep step{Point(1, "X1", "Y1"), Point(3, "X2", "Y2")};
-            if (_words.size() == 6) {
+            step.hold = hold;
+            if (words == 6) {
                 step.seconds = static_cast<float>(Seconds(5, "SECONDS"));
             }
             return step;
@@ -98,6 +104,9 @@ public:
         if (name == "screenshot") {
             ExpectArguments(1, 1, "FILE");
             return ScreenshotStep{std::filesystem::path(_words[1])};
+        }
+        if (name == "release" && _words.size() == 1) {
+            return LiftStep{};
         }
         if (name == "key" || name == "hold" || name == "release") {
             ExpectArguments(1, 1, "NAME");
@@ -141,6 +150,13 @@ private:
         const std::string unit = _words.size() > 1 ? _words[1] : std::string();
         if (unit == "visible" && (_words.size() == 3 || _words.size() == 4)) {
             WaitVisibleStep step{Path(2)};
+            if (_words.size() == 4) {
+                step.seconds = Seconds(3, "S");
+            }
+            return step;
+        }
+        if (unit == "file" && (_words.size() == 3 || _words.size() == 4)) {
+            WaitFileStep step{std::filesystem::path(_words[2])};
             if (_words.size() == 4) {
                 step.seconds = Seconds(3, "S");
             }

@@ -1,8 +1,12 @@
 #include "engine/runtime/ScriptPlayer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -37,7 +41,8 @@ std::optional<Key> KeyNamed(const std::string& name) {
                                                     {"end", Key::End},
                                                     {"backspace", Key::Backspace},
                                                     {"delete", Key::Delete},
-                                                    {"ctrl", Key::Ctrl}};
+                                                    {"ctrl", Key::Ctrl},
+                                                    {"f5", Key::Refresh}};
     const auto found = keys.find(name);
     return found == keys.end() ? std::nullopt : std::optional<Key>(found->second);
 }
@@ -271,7 +276,10 @@ void ScriptPlayer::BeginFrame(float unscaledDeltaSeconds) {
                     } else if (_secondsInStep < duration) {
                         const float t = static_cast<float>(_secondsInStep / duration);
                         Input::SetPointerPosition(ToUi(Vector2::Lerp(step.from, step.to, t)));
-                    } else if (Input::IsPointerHeld()) {
+                    } else if (step.hold && _framesInStep > 0 &&
+                               Input::PointerPosition() != ToUi(step.to)) {
+                        Input::SetPointerPosition(ToUi(step.to));
+                    } else if (!step.hold && Input::IsPointerHeld()) {
                         Input::ReleasePointer(ToUi(step.to));
                     } else {
                         consumesFrame = false;
@@ -336,6 +344,32 @@ void ScriptPlayer::BeginFrame(float unscaledDeltaSeconds) {
                 [&](const TypeStep& step) {
                     if (_framesInStep == 0) {
                         Input::AddText(step.text);
+                    } else {
+                        consumesFrame = false;
+                        NextStep();
+                    }
+                },
+                [&](const WaitFileStep& step) {
+                    const auto now = std::chrono::steady_clock::now();
+                    if (_framesInStep == 0) {
+                        _fileWaitStart = now;
+                    }
+                    std::error_code error;
+                    if (std::filesystem::exists(step.path, error)) {
+                        consumesFrame = false;
+                        NextStep();
+                    } else if (std::chrono::duration<double>(now - _fileWaitStart).count() >=
+                               step.seconds) {
+                        Fail(step.path.string() + " within " + SecondsText(step.seconds),
+                             "no such file");
+                    } else {
+                        // The other process needs the time, not this one's frames.
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    }
+                },
+                [&](const LiftStep&) {
+                    if (_framesInStep == 0) {
+                        Input::ReleasePointer(Input::PointerPosition());
                     } else {
                         consumesFrame = false;
                         NextStep();

@@ -4,6 +4,7 @@
 // the pointer linearly over their duration in unscaled time. Expectations and object lookups see
 // the scene as the previous frame left it. Main thread only.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -72,6 +73,7 @@ private:
     bool _stepStarted = false;
     int _framesInStep = 0;
     double _secondsInStep = 0.0;
+    std::chrono::steady_clock::time_point _fileWaitStart;
     bool _screenshotDue = false;
     bool _quit = false;
 };

@@ -11,11 +11,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutOverride.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "pages/AdaptiveScrollRectForPivot.h"
 #include "pages/AddonsListDynamicScrollRectWithNative.h"
 #include "pages/AddonsListPageElementsContainer.h"
+#include "pages/PullToRefresh.h"
 #include "pages/SetterAsLastSibling.h"
 #include "pages/views/AddonsListCardView.h"
 #include "pages/views/AddonsListSearchBar.h"
@@ -30,6 +32,8 @@ using engine::Image;
 constexpr float Margin = 40.0f;
 constexpr float CardSpacing = 32.0f;
 constexpr float SpinnerRowHeight = 176.0f;
+// The connection notice's strip.
+const Color PullStrip = Color::FromRgb(0x2B3140, 0.94f);
 
 // The spinner row that trails the cards while more records may come; its notice covers the
 // spinner while the next records cannot be fetched.
@@ -44,6 +48,39 @@ StaticRoundingLoadingElement& AddLoadingRow(engine::UiFactory& ui, GameObject& c
     engine::Stretch(notice.Transform(), 0.0f, 28.0f, 0.0f, 28.0f);
     view.connectionNotice = &notice;
     return *spinner;
+}
+
+// The pull's pill: over the list's top, above the cards, in the connection notice's look; it
+// slides in from behind the header as the list is pulled.
+void AddPullToRefresh(engine::UiFactory& ui, GameObject& list, engine::ScrollRect& scroll,
+                      AddonsListPageElementsContainer& view) {
+    constexpr float Width = 640.0f;
+    constexpr float Height = 96.0f;
+    constexpr float RingSize = 52.0f;
+    GameObject& holder = ui.Object(list, "PullToRefresh");
+    engine::Stretch(holder.Transform());
+    auto* pull = holder.AddComponent<PullToRefresh>();
+    Image& pill = ui.Panel(holder, "Panel", PullStrip, Height / 2.0f);
+    pill.SetRaycastTarget(false);
+    engine::RectTransform& rect = pill.Transform();
+    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({Width, Height});
+    Image& ring = ui.RadialProgress(pill.Object(), "Ring", RingSize, Color::White());
+    ring.SetRaycastTarget(false);
+    engine::RectTransform& ringRect = ring.Transform();
+    ringRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    ringRect.SetAnchoredPosition({Height / 2.0f, 0.0f});
+    engine::Text& line = ui.Label(pill.Object(), "Message", "", 30.0f, Color::White(),
+                                  engine::TextAnchor::MiddleCenter, engine::FontWeight::Bold);
+    line.SetRaycastTarget(false);
+    engine::Stretch(line.Transform(), Height, 0.0f, Height / 2.0f, 0.0f);
+    pull->scroll = &scroll;
+    pull->panel = &pill.Object();
+    pull->ring = &ring;
+    pull->label = &line;
+    pill.Object().SetActive(false);
+    view.pullToRefresh = pull;
 }
 
 void AddList(engine::UiFactory& ui, GameObject& safeZone, AddonsListPageElementsContainer& view,
@@ -109,6 +146,8 @@ GameObject& Build(engine::Scene& scene, const CatalogueFeatures& features) {
         AddSearchToHeader(ui, *safeZone.Find("Header"), *view);
         AddNoMatchesLine(ui, *safeZone.Find("AddonsList"), *view);
     }
+    GameObject& list = *safeZone.Find("AddonsList");
+    AddPullToRefresh(ui, list, *list.GetComponent<AdaptiveScrollRectForPivot>(), *view);
     return root;
 }
 }  // namespace

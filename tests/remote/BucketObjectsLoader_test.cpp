@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,30 @@ protected:
             keys.emplace_back(record.AddonNameFileKey());
         }
         return keys;
+    }
+    static std::vector<std::string> Sorted(std::vector<std::string> keys) {
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+    // An object list of records named after `names`.
+    static std::string ListOf(const std::vector<std::string>& names) {
+        std::string list = "[";
+        for (const std::string& name : names) {
+            list += std::string(list.size() > 1 ? "," : "") + R"({"AddonNameFileKey":"names/)" +
+                    name + R"(.json","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":")" +
+                    name + R"("})";
+        }
+        return list + "]";
+    }
+    // Served with a time `seconds` later than now, so that no two versions share a second.
+    void Serve(const std::vector<std::string>& names, int seconds) {
+        const fs::path file = served / BucketObjectsLoader::BucketObjectsKey;
+        WriteFile(file, ListOf(names));
+        fs::last_write_time(file, fs::file_time_type::clock::now() + std::chrono::seconds(seconds));
+    }
+    CatalogueRefresh AwaitRefresh(const engine::Task<CatalogueRefresh>& task) {
+        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); })) << "the refresh did not end";
+        return task.IsCompleted() ? task.Result() : CatalogueRefresh::Busy;
     }
 };
 
@@ -139,6 +164,44 @@ TEST_F(BucketObjectsLoaderTest, StartsFromACachedListAtOnceAndRefreshesItForTheN
     BucketObjectsLoader next(Own());
     EXPECT_EQ(Await(next.Load()), LoadResult::Success);
     EXPECT_EQ(NameKeys(*next.BucketObjects), std::vector<std::string>{"names/served.json"});
+}
+
+TEST_F(BucketObjectsLoaderTest, ARefreshTellsAChangedListFromTheSameRecordsInAnotherOrder) {
+    Serve({"a", "b", "c"}, 0);
+    BucketObjectsLoader loader(Own());
+    EXPECT_EQ(AwaitRefresh(loader.Refresh()), CatalogueRefresh::Busy) << "nothing loaded yet";
+    ASSERT_EQ(Await(loader.Load()), LoadResult::Success);
+    const std::vector<std::string> shown = NameKeys(*loader.BucketObjects);
+
+    EXPECT_EQ(AwaitRefresh(loader.Refresh()), CatalogueRefresh::Unchanged);
+    Serve({"c", "a", "b"}, 2);
+    EXPECT_EQ(AwaitRefresh(loader.Refresh()), CatalogueRefresh::Unchanged);
+    EXPECT_EQ(NameKeys(*loader.BucketObjects), shown);
+
+    Serve({"a", "d", "c"}, 4);
+    const engine::Task<CatalogueRefresh> refresh = loader.Refresh();
+    EXPECT_EQ(AwaitRefresh(loader.Refresh()), CatalogueRefresh::Busy) << "one runs already";
+    EXPECT_EQ(AwaitRefresh(refresh), CatalogueRefresh::Changed);
+    EXPECT_EQ(Sorted(NameKeys(*loader.BucketObjects)),
+              (std::vector<std::string>{"names/a.json", "names/c.json", "names/d.json"}));
+    EXPECT_EQ(ReadFile(cache / BucketObjectsLoader::BucketObjectsKey), ListOf({"a", "d", "c"}));
+}
+
+TEST_F(BucketObjectsLoaderTest, ARefreshCountsTheListTheBackgroundBroughtAndSaysWhenOffline) {
+    WriteFile(cache / BucketObjectsLoader::BucketObjectsKey, ListOf({"cached"}));
+    Serve({"cached", "served"}, 0);
+    BucketObjectsLoader online(Own());
+    ASSERT_EQ(Await(online.Load()), LoadResult::Success);
+    EXPECT_EQ(NameKeys(*online.BucketObjects), std::vector<std::string>{"names/cached.json"});
+    // Asked at once, while the background refresh may still run.
+    EXPECT_EQ(AwaitRefresh(online.Refresh()), CatalogueRefresh::Changed);
+    EXPECT_EQ(Sorted(NameKeys(*online.BucketObjects)),
+              (std::vector<std::string>{"names/cached.json", "names/served.json"}));
+
+    BucketObjectsLoader offline(LoaderInFile::Place{"http://127.0.0.1:9/bucket", cache});
+    ASSERT_EQ(Await(offline.Load()), LoadResult::Success);
+    EXPECT_EQ(AwaitRefresh(offline.Refresh()), CatalogueRefresh::Offline);
+    EXPECT_EQ(offline.BucketObjects->size(), 2u) << "the list shown stays";
 }
 
 }  // namespace

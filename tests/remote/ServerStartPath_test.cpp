@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/StartLoadingPage.h"
@@ -98,6 +100,43 @@ TEST_F(ServerStartPathTest, AMissingListShowsTheRestartWhichLoadsTheListOnceItIs
     restart->GetComponent<engine::Button>()->OnClick.Raise();
     ASSERT_TRUE(StepUntil([&] { return !menus.empty(); }));
     EXPECT_EQ(menus, std::vector<std::size_t>{1});
+}
+
+TEST_F(ServerStartPathTest, TheFilledStorageRefreshesFromTheBucketUntilThePathIsGone) {
+    const auto list = [](const std::string& keys) {
+        std::string text = "[";
+        for (char key : keys) {
+            text += std::string(text.size() > 1 ? "," : "") + R"({"AddonNameFileKey":"n)" + key +
+                    R"(","PreviewImageKey":"p","DescriptionKey":"d","AddonKey":")" + key + R"("})";
+        }
+        return text + "]";
+    };
+    const std::filesystem::path servedList = served / "objectsList.txt";
+    testfiles::WriteFile(servedList, list("ab"));
+    EXPECT_FALSE(storage.CanRefresh());
+    StartFrom(Own());
+    ASSERT_TRUE(StepUntil([&] { return started.IsCompleted(); }));
+    ASSERT_TRUE(storage.CanRefresh());
+    const std::shared_ptr<AddonPageData> held = storage.GetAddonPageData().front();
+    const int generation = storage.Generation();
+    storage.SetAddonPageDataIndexToStartLoad(2);
+
+    testfiles::WriteFile(servedList, list("abc"));
+    std::filesystem::last_write_time(
+        servedList, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(2));
+    const engine::Task<CatalogueRefresh> refresh = storage.Refresh();
+    EXPECT_TRUE(storage.IsRefreshing());
+    ASSERT_TRUE(StepUntil([&] { return refresh.IsCompleted(); }));
+    EXPECT_EQ(refresh.Result(), CatalogueRefresh::Changed);
+    EXPECT_FALSE(storage.IsRefreshing());
+    EXPECT_EQ(storage.GetAddonPageData().size(), 3u);
+    EXPECT_NE(storage.Generation(), generation);
+    EXPECT_EQ(storage.AddonPageDataIndexToStartLoad(), 0);
+    EXPECT_FALSE(held->AddonKey().empty()) << "a record held elsewhere stays whole";
+    EXPECT_EQ(menus.size(), 1u) << "a refresh shows no list of its own";
+
+    path.reset();
+    EXPECT_FALSE(storage.CanRefresh());
 }
 
 }  // namespace
