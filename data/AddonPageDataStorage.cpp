@@ -7,6 +7,7 @@
 
 #include "data/AddonPageDataFromServer.h"
 #include "data/AddonPageDataLocal.h"
+#include "engine/core/ScopedFlag.h"
 
 namespace catalogue {
 namespace {
@@ -46,11 +47,7 @@ engine::Task<CatalogueRefresh> AddonPageDataStorage::Refresh() {
     if (!_refresher || _isRefreshing) {
         co_return CatalogueRefresh::Busy;
     }
-    _isRefreshing = true;
-    struct Clear {
-        bool& flag;
-        ~Clear() { flag = false; }
-    } clear{_isRefreshing};
+    const engine::ScopedFlag refreshing(_isRefreshing);
     // A copy: the refresher may be replaced while it runs.
     const Refresher refresher = _refresher;
     const CatalogueRefresh outcome = co_await refresher();

@@ -9,6 +9,7 @@
 #include "data/ObjectsList.h"
 #include "engine/core/Awaiters.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScopedFlag.h"
 #include "engine/platform/Analytics.h"
 
 namespace catalogue {
@@ -89,12 +90,7 @@ engine::Task<CatalogueRefresh> BucketObjectsLoader::Refresh() {
         (_fileLoader.IsLoading() && !inBackground)) {
         co_return CatalogueRefresh::Busy;
     }
-    _isRefreshing = true;
-    // Cleared however the coroutine ends, also when it is abandoned.
-    struct Clear {
-        bool& flag;
-        ~Clear() { flag = false; }
-    } clear{_isRefreshing};
+    const engine::ScopedFlag refreshing(_isRefreshing);
     if (inBackground) {
         co_await *_refresh;
     }
