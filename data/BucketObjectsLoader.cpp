@@ -97,7 +97,7 @@ engine::Task<CatalogueRefresh> BucketObjectsLoader::Refresh() {
     const LoadResult fetched = co_await _fileLoader.Refresh();
     if (fetched != LoadResult::Success) {
         engine::Log::Warning(std::string(BucketObjectsKey) + ": not refreshed (" +
-                             std::to_string(static_cast<int>(fetched)) + ")");
+                             std::string(LoadResultName(fetched)) + ")");
         co_return fetched == LoadResult::ConnectionError ? CatalogueRefresh::Offline
                                                          : CatalogueRefresh::Failed;
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/Utf8.h"
+
 namespace catalogue {
 namespace {
 // U+00C0 .. U+00FF; empty for the signs that separate words (the multiplication and division
@@ -23,39 +25,6 @@ constexpr std::string_view LatinExtendedA =
     "ssttttttuuuuuuuu"
     "uuuuwwyyyzzzzzzs";
 
-// The code point at `at` and its length; a malformed sequence reads as one byte of U+FFFD.
-std::pair<char32_t, std::size_t> Decode(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        return {lead, 1};
-    }
-    std::size_t length = 0;
-    char32_t point = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        point = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        point = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        point = lead & 0x07;
-    } else {
-        return {0xFFFD, 1};
-    }
-    if (at + length > text.size()) {
-        return {0xFFFD, 1};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) {
-            return {0xFFFD, 1};
-        }
-        point = (point << 6) | (next & 0x3F);
-    }
-    return {point, length};
-}
-
 bool IsCombiningMark(char32_t point) {
     return point >= 0x0300 && point <= 0x036F;
 }
@@ -63,7 +32,7 @@ bool IsCombiningMark(char32_t point) {
 // Other scripts' letters are kept as they are; punctuation and spaces of the general blocks
 // separate words.
 bool IsSeparator(char32_t point) {
-    return point == 0xFFFD || (point >= 0x80 && point < 0xC0) ||
+    return point == engine::Utf8::Replacement || (point >= 0x80 && point < 0xC0) ||
            (point >= 0x2000 && point < 0x2070) || (point >= 0x3000 && point < 0x3040) ||
            point == 0xFEFF;
 }
@@ -79,7 +48,7 @@ std::vector<std::string> SearchText::Words(std::string_view text) {
         }
     };
     for (std::size_t at = 0; at < text.size();) {
-        const auto [point, length] = Decode(text, at);
+        const auto [point, length] = engine::Utf8::Decode(text, at);
         if (point < 0x80) {
             const char c = static_cast<char>(point);
             if (c >= 'A' && c <= 'Z') {

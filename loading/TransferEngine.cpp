@@ -34,6 +34,20 @@ typename Queue::iterator FindJob(Queue& queue, std::uint64_t id) {
     return it;
 }
 
+// Moves a queued job to another priority; whether it was queued.
+template <class Queue>
+bool Reprioritise(Queue& queue, std::uint64_t id, TransferPriority priority) {
+    const auto it = FindJob(queue, id);
+    if (it == queue.end()) {
+        return false;
+    }
+    auto node = queue.extract(it);
+    node.key().first = priority;
+    node.mapped()->priority = priority;
+    queue.insert(std::move(node));
+    return true;
+}
+
 }  // namespace
 
 TransferEngine& TransferEngine::Shared() {
@@ -132,11 +146,7 @@ void TransferEngine::Cancel(Id id) {
 void TransferEngine::SetPriority(Id id, TransferPriority priority) {
     {
         std::lock_guard lock(_mutex);
-        if (auto it = FindJob(_unprepared, id); it != _unprepared.end()) {
-            auto node = _unprepared.extract(it);
-            node.key().first = priority;
-            node.mapped()->priority = priority;
-            _unprepared.insert(std::move(node));
+        if (Reprioritise(_unprepared, id, priority)) {
             return;
         }
         if (auto preparing = _preparing.find(id); preparing != _preparing.end()) {
@@ -254,12 +264,7 @@ void TransferEngine::TakeCommands() {
         _waiting.emplace(key, std::move(entry));
     }
     for (const auto& [id, priority] : reprioritised) {
-        if (auto it = FindJob(_waiting, id); it != _waiting.end()) {
-            auto node = _waiting.extract(it);
-            node.key().first = priority;
-            node.mapped()->priority = priority;
-            _waiting.insert(std::move(node));
-        }
+        Reprioritise(_waiting, id, priority);
     }
     for (const Id id : cancelled) {
         bool found = false;

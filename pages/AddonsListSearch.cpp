@@ -89,7 +89,11 @@ void AddonsListSearch::FollowNewList() {
     *_self = nullptr;
     _self = std::make_shared<AddonsListSearch*>(this);
     if (_builder.joinable()) {
-        _retiredBuilders.push_back(std::move(_builder));
+        // The one before it began a refresh ago and has long ended.
+        if (_retiredBuilder.joinable()) {
+            _retiredBuilder.join();
+        }
+        _retiredBuilder = std::move(_builder);
     }
     BuildIndex();
 }
@@ -154,8 +158,8 @@ AddonsListSearch::~AddonsListSearch() {
     if (_builder.joinable()) {
         _builder.join();
     }
-    for (std::thread& builder : _retiredBuilders) {
-        builder.join();
+    if (_retiredBuilder.joinable()) {
+        _retiredBuilder.join();
     }
 }
 

@@ -77,8 +77,9 @@ private:
     // Read by what the index's thread posts, on the main thread only.
     std::shared_ptr<AddonsListSearch*> _self;
     std::thread _builder;
-    // Builders of indices of earlier lists, whose results find their token cleared.
-    std::vector<std::thread> _retiredBuilders;
+    // The builder of the index of the list before, whose result finds its token cleared; one at
+    // most, so that pull after pull keeps no finished threads.
+    std::thread _retiredBuilder;
     engine::Subscriptions _viewSubscriptions;
     engine::Subscriptions _recordSubscriptions;
 };

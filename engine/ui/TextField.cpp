@@ -1,24 +1,20 @@
 #include "engine/ui/TextField.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/TextMeasurer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 std::size_t CountCharacters(const std::string& text) {
     return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
+        std::count_if(text.begin(), text.end(), [](char c) { return !Utf8::IsContinuation(c); }));
 }
 
 // Control characters as spaces, then at most `limit` characters.
@@ -27,7 +23,7 @@ std::string Cleaned(std::string text, std::size_t limit) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (!IsContinuation(c)) {
+        if (!Utf8::IsContinuation(c)) {
             if (characters == limit) {
                 break;
             }
@@ -41,35 +37,8 @@ std::string Cleaned(std::string text, std::size_t limit) {
     return out;
 }
 
-// The code point starting at `at` (a damaged sequence reads as its first byte).
-std::uint32_t CodePointAt(const std::string& text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    int length = 1;
-    std::uint32_t point = lead;
-    if (lead >= 0xF0) {
-        length = 4;
-        point = lead & 0x07u;
-    } else if (lead >= 0xE0) {
-        length = 3;
-        point = lead & 0x0Fu;
-    } else if (lead >= 0xC0) {
-        length = 2;
-        point = lead & 0x1Fu;
-    } else {
-        return point;
-    }
-    for (int i = 1; i < length; ++i) {
-        if (at + static_cast<std::size_t>(i) >= text.size() ||
-            !IsContinuation(text[at + static_cast<std::size_t>(i)])) {
-            return lead;
-        }
-        point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);
-    }
-    return point;
-}
-
 // Marks drawn over the letter before them (the accent of a decomposed "é" or "ñ").
-bool IsCombining(std::uint32_t point) {
+bool IsCombining(char32_t point) {
     return (point >= 0x0300 && point <= 0x036F) || (point >= 0x1AB0 && point <= 0x1AFF) ||
            (point >= 0x1DC0 && point <= 0x1DFF) || (point >= 0x20D0 && point <= 0x20FF) ||
            (point >= 0xFE20 && point <= 0xFE2F);
@@ -78,14 +47,14 @@ bool IsCombining(std::uint32_t point) {
 std::size_t NextCodePoint(const std::string& text, std::size_t at) {
     do {
         ++at;
-    } while (at < text.size() && IsContinuation(text[at]));
+    } while (at < text.size() && Utf8::IsContinuation(text[at]));
     return at;
 }
 
 std::size_t PreviousCodePoint(const std::string& text, std::size_t at) {
     do {
         --at;
-    } while (at > 0 && IsContinuation(text[at]));
+    } while (at > 0 && Utf8::IsContinuation(text[at]));
     return at;
 }
 
@@ -95,7 +64,7 @@ std::size_t NextCharacter(const std::string& text, std::size_t at) {
         return text.size();
     }
     at = NextCodePoint(text, at);
-    while (at < text.size() && IsCombining(CodePointAt(text, at))) {
+    while (at < text.size() && IsCombining(Utf8::Decode(text, at).first)) {
         at = NextCodePoint(text, at);
     }
     return at;
@@ -106,7 +75,7 @@ std::size_t PreviousCharacter(const std::string& text, std::size_t at) {
         return 0;
     }
     at = PreviousCodePoint(text, at);
-    while (at > 0 && IsCombining(CodePointAt(text, at))) {
+    while (at > 0 && IsCombining(Utf8::Decode(text, at).first)) {
         at = PreviousCodePoint(text, at);
     }
     return at;
