@@ -167,13 +167,15 @@ ILoaderInFile& AddonPageDataFromServer::AddonLoader() {
 void AddonPageDataFromServer::SetPriority(Parts parts, TransferPriority priority) {
     switch (parts) {
         case Parts::PreviewImage:
-            SetPartPriority(_previewImage, priority);
+            _previewImagePriority = priority;
+            SetPartPriority(_previewImage.get(), priority);
             return;
         case Parts::AddonPage:
-            SetPartPriority(_addonName, priority);
-            SetPartPriority(_addonTextFill, priority);
-            for (Part& image : _images) {
-                SetPartPriority(image, priority);
+            _addonPagePriority = priority;
+            SetPartPriority(_addonName.get(), priority);
+            SetPartPriority(_addonTextFill.get(), priority);
+            for (const std::unique_ptr<Part>& image : _images) {
+                SetPartPriority(image.get(), priority);
             }
             return;
         case Parts::AddonFile:
@@ -185,20 +187,19 @@ void AddonPageDataFromServer::SetPriority(Parts parts, TransferPriority priority
     }
 }
 
-void AddonPageDataFromServer::SetPartPriority(Part& part, TransferPriority priority) {
-    part.priority = priority;
-    if (part.file != nullptr) {
-        part.file->SetPriority(priority);
+void AddonPageDataFromServer::SetPartPriority(Part* part, TransferPriority priority) {
+    if (part != nullptr) {
+        part->file->SetPriority(priority);
     }
 }
 
-bool AddonPageDataFromServer::IsLoaded(const Part& part) const {
-    if (!part.loader) {
+bool AddonPageDataFromServer::IsLoaded(const Part* part) const {
+    if (part == nullptr) {
         return false;
     }
     // A cached copy stands for the part while its download runs or waits for the next attempt.
-    return part.loader->IsLoaded() ||
-           (part.shownCopy && (part.loader->IsLoading() || _waitingParts.contains(&part)));
+    return part->loader->IsLoaded() ||
+           (part->shownCopy && (part->loader->IsLoading() || _waitingParts.contains(part)));
 }
 
 std::optional<AddonPageDataFromServer::FileStamp> AddonPageDataFromServer::StampOf(
@@ -213,20 +214,20 @@ std::optional<AddonPageDataFromServer::FileStamp> AddonPageDataFromServer::Stamp
         static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
-std::optional<std::filesystem::path> AddonPageDataFromServer::PathOf(const Part& part) {
-    if (!part.loader) {
+std::optional<std::filesystem::path> AddonPageDataFromServer::PathOf(const Part* part) {
+    if (part == nullptr) {
         return std::nullopt;
     }
-    if (part.loader->PathToLoadedFile()) {
-        return part.loader->PathToLoadedFile();
+    if (part->loader->PathToLoadedFile()) {
+        return part->loader->PathToLoadedFile();
     }
-    return part.shownCopy ? part.file->CachedCopyPath() : std::nullopt;
+    return part->shownCopy ? part->file->CachedCopyPath() : std::nullopt;
 }
 
 template <class Read, class Show>
 void AddonPageDataFromServer::Load(Part& part, Read read, Show show) {
     // A copy shown already while its download is underway is not read again.
-    if (!IsLoaded(part)) {
+    if (!IsLoaded(&part)) {
         ShowCachedCopy(part, std::move(read), std::move(show));
     }
     part.loader->Load();
@@ -289,8 +290,8 @@ void AddonPageDataFromServer::HandOverPicture(const Part& part,
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> AddonPageDataFromServer::PictureOf(
-    const Part& part) const {
-    if (_handedPart == &part && _handedSprite) {
+    const Part* part) const {
+    if (part != nullptr && _handedPart == part && _handedSprite) {
         return engine::Task<std::shared_ptr<engine::Sprite>>::FromResult(_handedSprite);
     }
     const std::optional<std::filesystem::path> file = PathOf(part);
@@ -301,32 +302,30 @@ engine::Task<std::shared_ptr<engine::Sprite>> AddonPageDataFromServer::PictureOf
     return SpriteLoader::LoadSpriteFromFile(file->string());
 }
 
-LoaderInFileWithRestartOnError& AddonPageDataFromServer::MakePart(Part& part, std::string_view key,
-                                                                  std::uint64_t sizeLimit,
-                                                                  CopyCheck copyCheck,
-                                                                  std::function<void()> onSuccess) {
-    if (!part.loader) {
-        auto file = std::make_unique<LoaderInFile>(
-            std::string(key), SettingsWithLimit(sizeLimit, std::move(copyCheck)), _place);
-        part.file = file.get();
-        part.file->SetPriority(part.priority);
-        part.loader = std::make_unique<LoaderInFileWithRestartOnError>(std::move(file));
-        part.loader->OnSuccessLoadEnd().Subscribe(std::move(onSuccess));
-        Part* const slot = &part;
-        // The record owns its loaders, so these handlers never outlive it.
-        part.loader->OnLoadingStart().Subscribe([this, slot] { _waitingParts.erase(slot); });
-        part.loader->OnLoadEnd().Subscribe([this, slot](LoadResult result) {
-            if (result == LoadResult::Success || result == LoadResult::Cancel ||
-                result == LoadResult::InProgress) {
-                _waitingParts.erase(slot);
-                return;
-            }
-            // The restart handler ran first: the wait it began is the current cooldown.
-            _waitingParts[slot] =
-                engine::Time::UnscaledTimeSinceStart() + slot->loader->CooldownBeforeNextRequest();
-        });
-    }
-    return *part.loader;
+std::unique_ptr<AddonPageDataFromServer::Part> AddonPageDataFromServer::MakePart(
+    std::string_view key, std::uint64_t sizeLimit, CopyCheck copyCheck, TransferPriority priority,
+    std::function<void()> onSuccess) {
+    auto part = std::make_unique<Part>();
+    auto file = std::make_unique<LoaderInFile>(
+        std::string(key), SettingsWithLimit(sizeLimit, std::move(copyCheck)), _place);
+    part->file = file.get();
+    part->file->SetPriority(priority);
+    part->loader = std::make_unique<LoaderInFileWithRestartOnError>(std::move(file));
+    part->loader->OnSuccessLoadEnd().Subscribe(std::move(onSuccess));
+    Part* const slot = part.get();
+    // The record owns its loaders, so these handlers never outlive it.
+    part->loader->OnLoadingStart().Subscribe([this, slot] { _waitingParts.erase(slot); });
+    part->loader->OnLoadEnd().Subscribe([this, slot](LoadResult result) {
+        if (result == LoadResult::Success || result == LoadResult::Cancel ||
+            result == LoadResult::InProgress) {
+            _waitingParts.erase(slot);
+            return;
+        }
+        // The restart handler ran first: the wait it began is the current cooldown.
+        _waitingParts[slot] =
+            engine::Time::UnscaledTimeSinceStart() + slot->loader->CooldownBeforeNextRequest();
+    });
+    return part;
 }
 
 std::optional<double> AddonPageDataFromServer::NextRetryTime() const {
@@ -354,47 +353,56 @@ void AddonPageDataFromServer::RetryWaitingPartsNow() {
 }
 
 AddonPageDataFromServer::Part& AddonPageDataFromServer::AddonNamePart() {
-    MakePart(_addonName, _links.AddonNameFileKey(), BucketData::TextFileSizeLimit, NameFileCheck(),
-             [this] {
-                 if (BringsAnotherCopy(_addonName)) {
-                     _names.reset();
-                     OnAddonNameLoadedInvoke();
-                 }
-             });
-    return _addonName;
+    if (!_addonName) {
+        _addonName = MakePart(_links.AddonNameFileKey(), BucketData::TextFileSizeLimit,
+                              NameFileCheck(), _addonPagePriority, [this] {
+                                  if (BringsAnotherCopy(*_addonName)) {
+                                      _names.reset();
+                                      OnAddonNameLoadedInvoke();
+                                  }
+                              });
+    }
+    return *_addonName;
 }
 
 AddonPageDataFromServer::Part& AddonPageDataFromServer::PreviewImagePart() {
-    MakePart(_previewImage, _links.PreviewImageKey(), BucketData::PictureSizeLimit, &PictureProblem,
-             [this] {
-                 if (BringsAnotherCopy(_previewImage)) {
-                     OnPreviewImageLoadedInvoke();
-                 }
-             });
-    return _previewImage;
+    if (!_previewImage) {
+        _previewImage = MakePart(_links.PreviewImageKey(), BucketData::PictureSizeLimit,
+                                 &PictureProblem, _previewImagePriority, [this] {
+                                     if (BringsAnotherCopy(*_previewImage)) {
+                                         OnPreviewImageLoadedInvoke();
+                                     }
+                                 });
+    }
+    return *_previewImage;
 }
 
 AddonPageDataFromServer::Part& AddonPageDataFromServer::AddonTextFillPart() {
-    MakePart(_addonTextFill, _links.DescriptionKey(), BucketData::TextFileSizeLimit,
-             DescriptionFileCheck(), [this] {
-                 if (BringsAnotherCopy(_addonTextFill)) {
-                     _textFill.reset();
-                     OnAddonTextFillLoadedInvoke();
-                 }
-             });
-    return _addonTextFill;
+    if (!_addonTextFill) {
+        _addonTextFill = MakePart(_links.DescriptionKey(), BucketData::TextFileSizeLimit,
+                                  DescriptionFileCheck(), _addonPagePriority, [this] {
+                                      if (BringsAnotherCopy(*_addonTextFill)) {
+                                          _textFill.reset();
+                                          OnAddonTextFillLoadedInvoke();
+                                      }
+                                  });
+    }
+    return *_addonTextFill;
 }
 
 AddonPageDataFromServer::Part& AddonPageDataFromServer::ImagePart(int index) {
     ImageSlot(index);
-    Part& part = _images[static_cast<std::size_t>(index)];
-    MakePart(part, _links.ImageKey(static_cast<std::size_t>(index)), BucketData::PictureSizeLimit,
-             &PictureProblem, [this, &part, index] {
-                 if (BringsAnotherCopy(part)) {
-                     OnImageLoadedInvoke(index);
-                 }
-             });
-    return part;
+    std::unique_ptr<Part>& slot = _images[static_cast<std::size_t>(index)];
+    if (!slot) {
+        slot =
+            MakePart(_links.ImageKey(static_cast<std::size_t>(index)), BucketData::PictureSizeLimit,
+                     &PictureProblem, _addonPagePriority, [this, index] {
+                         if (BringsAnotherCopy(*_images[static_cast<std::size_t>(index)])) {
+                             OnImageLoadedInvoke(index);
+                         }
+                     });
+    }
+    return *slot;
 }
 
 void AddonPageDataFromServer::LoadAddonName() {
@@ -407,7 +415,7 @@ void AddonPageDataFromServer::LoadAddonName() {
 
 void AddonPageDataFromServer::LoadPreviewImage() {
     Load(PreviewImagePart(), &DecodePicture, [this](std::shared_ptr<engine::Texture> texture) {
-        HandOverPicture(_previewImage, engine::Sprite::Create(std::move(texture)),
+        HandOverPicture(*_previewImage, engine::Sprite::Create(std::move(texture)),
                         [this] { OnPreviewImageLoadedInvoke(); });
     });
 }
@@ -427,12 +435,12 @@ void AddonPageDataFromServer::LoadImage(int index) {
     });
 }
 
-const AddonPageDataFromServer::Part& AddonPageDataFromServer::ImageSlot(int index) const {
+const AddonPageDataFromServer::Part* AddonPageDataFromServer::ImageSlot(int index) const {
     if (index < 0 || index >= ImagesCount()) {
         throw std::out_of_range("picture " + std::to_string(index) + " of a remote add-on with " +
                                 std::to_string(ImagesCount()));
     }
-    return _images[static_cast<std::size_t>(index)];
+    return _images[static_cast<std::size_t>(index)].get();
 }
 
 const AddonName& AddonPageDataFromServer::GetAddonName() const {
@@ -445,14 +453,14 @@ const AddonShortDescription& AddonPageDataFromServer::GetAddonShortDescription()
 
 const AddonTextFill& AddonPageDataFromServer::GetAddonTextFill() const {
     if (!_textFill) {
-        _textFill = ParsedText(PathOf(_addonTextFill), ServerTextFiles::ParseAddonTextFill,
+        _textFill = ParsedText(PathOf(_addonTextFill.get()), ServerTextFiles::ParseAddonTextFill,
                                AddonTextFill{});
     }
     return *_textFill;
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> AddonPageDataFromServer::GetPreviewImage() {
-    return PictureOf(_previewImage);
+    return PictureOf(_previewImage.get());
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> AddonPageDataFromServer::GetImage(int index) {
@@ -462,7 +470,7 @@ engine::Task<std::shared_ptr<engine::Sprite>> AddonPageDataFromServer::GetImage(
 const AddonPageDataFromServer::NameTexts& AddonPageDataFromServer::Names() const {
     if (!_names) {
         _names = ParsedText(
-            PathOf(_addonName),
+            PathOf(_addonName.get()),
             [](const std::string& text) {
                 return NameTexts{ServerTextFiles::ParseAddonName(text),
                                  ServerTextFiles::ParseAddonShortDescription(text)};

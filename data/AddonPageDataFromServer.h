@@ -35,9 +35,9 @@ public:
 
     bool IsPreviewInformationLoaded() const override { return IsAddonNameLoaded(); }
     int ImagesCount() const override { return static_cast<int>(_links.ImageKeysCount()); }
-    bool IsAddonNameLoaded() const override { return IsLoaded(_addonName); }
-    bool IsPreviewImageLoaded() const override { return IsLoaded(_previewImage); }
-    bool IsAddonTextFillLoaded() const override { return IsLoaded(_addonTextFill); }
+    bool IsAddonNameLoaded() const override { return IsLoaded(_addonName.get()); }
+    bool IsPreviewImageLoaded() const override { return IsLoaded(_previewImage.get()); }
+    bool IsAddonTextFillLoaded() const override { return IsLoaded(_addonTextFill.get()); }
     ILoaderInFile& AddonLoader() override;
     // Throws std::out_of_range for an index outside 0 .. ImagesCount() - 1.
     bool IsImageLoaded(int index) const override { return IsLoaded(ImageSlot(index)); }
@@ -66,9 +66,9 @@ public:
     const catalogue::AddonTextFill& GetAddonTextFill() const override;
     engine::Task<std::shared_ptr<engine::Sprite>> GetImage(int index) override;
 
-    void CancelAddonNameLoading() override { Cancel(_addonName); }
-    void CancelPreviewImageLoading() override { Cancel(_previewImage); }
-    void CancelAddonTextFillLoading() override { Cancel(_addonTextFill); }
+    void CancelAddonNameLoading() override { Cancel(_addonName.get()); }
+    void CancelPreviewImageLoading() override { Cancel(_previewImage.get()); }
+    void CancelAddonTextFillLoading() override { Cancel(_addonTextFill.get()); }
     void CancelImageLoading(int index) override { Cancel(ImageSlot(index)); }
 
     std::optional<double> NextRetryTime() const override;
@@ -85,11 +85,12 @@ private:
         bool operator==(const FileStamp&) const = default;
     };
 
+    // A part's download and what is shown of it; made when the part is first asked for, so that
+    // a record not yet shown costs a pointer a part.
     struct Part {
         std::unique_ptr<LoaderInFileWithRestartOnError> loader;
         // Inside `loader`.
         LoaderInFile* file = nullptr;
-        TransferPriority priority = TransferPriority::Visible;
         bool readingCachedCopy = false;
         // The cached copy shown while no download of this run has brought the part.
         std::optional<FileStamp> shownCopy;
@@ -100,27 +101,29 @@ private:
         catalogue::AddonShortDescription shortDescription;
     };
 
-    bool IsLoaded(const Part& part) const;
-    static void Cancel(const Part& part) {
-        if (part.loader) {
-            part.loader->Cancel();
+    // These take parts not made yet (null) too.
+    bool IsLoaded(const Part* part) const;
+    static void Cancel(const Part* part) {
+        if (part != nullptr) {
+            part->loader->Cancel();
         }
     }
-    static void SetPartPriority(Part& part, TransferPriority priority);
+    static void SetPartPriority(Part* part, TransferPriority priority);
     static std::optional<FileStamp> StampOf(const std::filesystem::path& file);
-    // Makes the loader on first use; `onSuccess` is raised when a download of it succeeds.
-    LoaderInFileWithRestartOnError& MakePart(
-        Part& part, std::string_view key, std::uint64_t sizeLimit,
+    // The part of `key`, on first use; `onSuccess` is raised when a download of it succeeds.
+    std::unique_ptr<Part> MakePart(
+        std::string_view key, std::uint64_t sizeLimit,
         std::function<std::optional<std::string>(const std::filesystem::path&)> copyCheck,
-        std::function<void()> onSuccess);
+        TransferPriority priority, std::function<void()> onSuccess);
     Part& AddonNamePart();
     Part& PreviewImagePart();
     Part& AddonTextFillPart();
     Part& ImagePart(int index);
-    const Part& ImageSlot(int index) const;
+    // Null until the picture is first asked for.
+    const Part* ImageSlot(int index) const;
     const NameTexts& Names() const;
     // The loaded file, or the cached copy while it is shown in its stead.
-    static std::optional<std::filesystem::path> PathOf(const Part& part);
+    static std::optional<std::filesystem::path> PathOf(const Part* part);
     // Starts the part's download, and, unless a download of this run brought it, the read of its
     // cached copy on a worker thread: `show` gets what `read` made of it, on the main thread.
     template <class Read, class Show>
@@ -133,15 +136,18 @@ private:
     // listeners that ask for the picture meanwhile.
     void HandOverPicture(const Part& part, std::shared_ptr<engine::Sprite> sprite,
                          const std::function<void()>& raise);
-    engine::Task<std::shared_ptr<engine::Sprite>> PictureOf(const Part& part) const;
+    engine::Task<std::shared_ptr<engine::Sprite>> PictureOf(const Part* part) const;
 
     const AddonPageDataKeys _links;
     const LoaderInFile::Place _place;
-    Part _addonName;
-    Part _previewImage;
-    Part _addonTextFill;
-    std::vector<Part> _images;
+    std::unique_ptr<Part> _addonName;
+    std::unique_ptr<Part> _previewImage;
+    std::unique_ptr<Part> _addonTextFill;
+    std::vector<std::unique_ptr<Part>> _images;
     std::unique_ptr<LoaderInFile> _addonLoader;
+    // Given to the parts made from now on.
+    TransferPriority _previewImagePriority = TransferPriority::Visible;
+    TransferPriority _addonPagePriority = TransferPriority::Visible;
     TransferPriority _addonFilePriority = TransferPriority::Visible;
     mutable std::optional<NameTexts> _names;
     mutable std::optional<catalogue::AddonTextFill> _textFill;
